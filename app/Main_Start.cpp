@@ -1,0 +1,124 @@
+#include "Main_Start.h"
+
+#include "Mod_Debug.h"
+#include "Mod_Autostart.h"
+
+#include "app/variablen/Mod_Variablen.h"
+#include "language/Mod_Sprache.h"
+#include "locale/Mod_Gebietsschema.h"
+#include "platform/benutzer.h"
+#include "platform/gebietsschema_system.h"
+#include "platform/ini_datei.h"
+#include "platform/pfade.h"
+#include "settings/Mod_Main_Einstellungen.h"
+#include "skin/Mod_Skin_Farben.h"
+
+namespace plmk {
+
+namespace {
+
+const QString programm = QStringLiteral("Programm");
+
+// Locales whose language is German: they start the program in German.
+const QStringList deutsche_kennungen = {
+    QStringLiteral("0407"), QStringLiteral("1407"), QStringLiteral("1007"),
+    QStringLiteral("0c07"), QStringLiteral("0807"),
+};
+
+void profil_waehlen()
+{
+    Mod_Variablen::Benutzerprofil = Benutzername();
+    // Always the user's own section: it decides which sections the rest uses.
+    Mod_Variablen::Userprofil_Status =
+        Einstellung_lesen(Einstellungsdatei(), u'(' + Mod_Variablen::Benutzerprofil + QStringLiteral(") Programm"),
+                          QStringLiteral("Programm_Userprofil_Status"), QStringLiteral("An"));
+    if (Mod_Variablen::Userprofil_Status == u"Aus")
+        Mod_Variablen::Benutzerprofil = QStringLiteral("All");
+}
+
+void einstellungen_konvertieren()
+{
+    const QString schluessel = Konvertierungsschluessel();
+    if (Einstellung(programm, schluessel, QStringLiteral("An")) != u"An")
+        return;
+    Abschnitt_loeschen(Einstellungsdatei(), Abschnittsname(QStringLiteral("Tool_Uhrzeit.")));
+    for (const char* sprachdatei : {"english.lng", "german.lng"}) {
+        const QString datei = pfade::datendatei(QLatin1String(sprachdatei));
+        Abschnitt_loeschen(datei, QStringLiteral("Tool_Uhrzeit."));
+        Einstellung_loeschen(datei, QStringLiteral("Main_Info"), QStringLiteral("Main_Info.Caption"));
+    }
+    Einstellung_loeschen(Einstellungsdatei(), Abschnittsname(QStringLiteral("Tool_Kalender_3MK")),
+                         QStringLiteral("Aktiv"));
+    Einstellung_setzen(programm, schluessel, QStringLiteral("Aus"));
+}
+
+void autostart_erneuern(const QString& programmpfad)
+{
+    Mod_Variablen::Autostart = Einstellung(programm, QStringLiteral("Autostart"), QStringLiteral("Aus"));
+    Autostart_entfernen(QStringLiteral("pellkit"));
+    if (Mod_Variablen::Autostart == u"An")
+        Autostart_eintragen(QStringLiteral("pellkit"), programmpfad);
+}
+
+void sprache_waehlen(const QString& locale)
+{
+    QString sprache = Einstellung(programm, QStringLiteral("Mod_Sprache.Sprache"), QStringLiteral("-"));
+    // "-" is a first start; a name the program does not know (a hand edit) is
+    // treated the same, rather than running without any texts.
+    if (!Sprachangaben_zu(sprache)) {
+        sprache = QStringLiteral("Englisch");
+        if (deutsche_kennungen.contains(plattform::sprachkennung(locale)))
+            sprache = QStringLiteral("Deutsch");
+    }
+    Einstellung_setzen(programm, QStringLiteral("Mod_Sprache.Sprache"), sprache);
+    Sprache_setzen(sprache);
+}
+
+} // namespace
+
+Schalter Schalter_auswerten(const QStringList& argumente)
+{
+    const QString zeile = argumente.join(u' ');
+    Schalter s;
+    s.debug = zeile.contains(QLatin1String("/debug"));
+    s.translate = zeile.contains(QLatin1String("/translate"));
+    s.autorun = zeile.contains(QLatin1String("/autorun"));
+    return s;
+}
+
+QString Benutzername()
+{
+    return plattform::benutzername();
+}
+
+QString Konvertierungsschluessel()
+{
+    return QStringLiteral("Einstellungen Version %1.%2 konvertieren")
+        .arg(PLMK_VERSION_MAJOR)
+        .arg(PLMK_VERSION_MINOR);
+}
+
+void Main_Start_laden(const Startumgebung& u)
+{
+    ini::Stapel stapel; // the start-up's writes reach each file in one replacement
+
+    const Schalter s = Schalter_auswerten(u.argumente);
+    Mod_Variablen::Debugmodus = s.debug;
+    Mod_Variablen::Uebersetzungsmodus = s.translate;
+    Mod_Variablen::Autorun = s.autorun;
+    Debug_Eintrag(QStringLiteral("Main_Start"), QStringLiteral("Form_Load"));
+
+    profil_waehlen();
+    einstellungen_konvertieren();
+    autostart_erneuern(u.programmpfad);
+    sprache_waehlen(u.locale);
+    Gebietsschema_ermitteln(u.locale, u.fehler_melden);
+
+    Mod_Variablen::Skin = Einstellung(programm, QStringLiteral("Skin"), QStringLiteral("Skin3"));
+    Mod_Variablen::Display = Einstellung(programm, QStringLiteral("Display"), QStringLiteral("Display1"));
+    Skin_Farben_setzen(Mod_Variablen::Skin, Mod_Variablen::Display);
+
+    Debug_Eintrag(QStringLiteral("Main_Start"), QStringLiteral("Form_QueryUnload"));
+}
+
+} // namespace plmk

@@ -1,0 +1,38 @@
+#pragma once
+// Start-up: everything between process start and the first window.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace plmk {
+
+struct Schalter {
+    bool debug = false;
+    bool translate = false;
+    bool autorun = false;
+};
+
+// The three switches, searched case-sensitively as substrings of the
+// arguments (never of the program's own path).
+Schalter Schalter_auswerten(const QStringList& argumente);
+
+// The name of the logged-in user.
+QString Benutzername();
+
+// "Einstellungen Version <major>.<minor> konvertieren".
+QString Konvertierungsschluessel();
+
+struct Startumgebung {
+    QStringList argumente;          // without the program path
+    QString programmpfad;           // the executable, for the autostart entry
+    QString locale;                 // the user's locale ("de_AT.UTF-8")
+    std::function<void(const QString&)> fehler_melden; // the locale's separator messages
+};
+
+// Runs the start-up from the command line to the skin colours: switches,
+// profile, one-time settings conversion, autostart refresh, language, locale
+// analysis, colours. Sets the program-wide variables.
+void Main_Start_laden(const Startumgebung& umgebung);
+
+} // namespace plmk

@@ -1,0 +1,37 @@
+#include "Main_Start.h"
+
+#include "platform/einzelinstanz.h"
+#include "platform/gebietsschema_system.h"
+#include "platform/pfade.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("pellmark-toolbox"));
+    QApplication::setApplicationDisplayName(QStringLiteral("pellmark toolbox"));
+    QApplication::setApplicationVersion(QStringLiteral(PLMK_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("pellmark-toolbox"));
+
+    // One running copy per data folder; a second start ends before it reads
+    // or writes anything.
+    plmk::plattform::Einzelinstanz instanz(plmk::pfade::datenordner_pfad());
+    if (!instanz.erste())
+        return 0;
+    plmk::pfade::datenordner_bereitstellen();
+
+    // The controls take the palette colours of the skins.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    plmk::Startumgebung umgebung;
+    umgebung.argumente = QCoreApplication::arguments().mid(1);
+    umgebung.programmpfad = QCoreApplication::applicationFilePath();
+    umgebung.locale = plmk::plattform::benutzer_locale();
+    umgebung.fehler_melden = [](const QString& text) {
+        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), text);
+    };
+    plmk::Main_Start_laden(umgebung);
+    return 0;
+}

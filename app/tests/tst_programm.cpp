@@ -1,0 +1,67 @@
+// Runs the real executable.
+#include "platform/einzelinstanz.h"
+#include "platform/pfade.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstProgramm : public QObject {
+    Q_OBJECT
+
+    int starten(const QString& daten, const QString& locale, const QStringList& argumente = {})
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PLMK_DATA_DIR"), daten);
+        env.insert(QStringLiteral("LANG"), locale);
+        env.remove(QStringLiteral("LC_ALL"));
+        env.remove(QStringLiteral("LC_TIME"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(PLMK_EXECUTABLE), argumente);
+        if (!p.waitForFinished(30000)) {
+            p.kill();
+            return -1;
+        }
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    }
+
+    static QString lesen(const QString& pfad)
+    {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+private slots:
+    void first_start_leaves_readable_files()
+    {
+        QTemporaryDir leer;
+        const QString daten = leer.filePath(QStringLiteral("plmkdata"));
+        QCOMPARE(starten(daten, QStringLiteral("de_DE.UTF-8")), 0);
+        const QString cfg = lesen(daten + QStringLiteral("/plmk.cfg"));
+        QVERIFY2(cfg.contains(QLatin1String("Mod_Sprache.Sprache=Deutsch\r\n")), qPrintable(cfg));
+        QVERIFY(cfg.contains(QLatin1String("Skin=Skin3\r\n")));
+        const QString lng = lesen(daten + QStringLiteral("/german.lng"));
+        QVERIFY2(lng.contains(QString::fromUtf8("Fehler_Trennzeichen_Datum=Ungültiges Format: Datum-Trennzeichen\r\n")),
+                 qPrintable(lng));
+        QVERIFY(!QFile::exists(daten + QStringLiteral("/english.lng")));
+    }
+
+    void second_start_ends_at_once_and_writes_nothing()
+    {
+        QTemporaryDir leer;
+        const QString daten = leer.filePath(QStringLiteral("plmkdata"));
+        QDir().mkpath(daten);
+        qputenv("PLMK_DATA_DIR", daten.toUtf8());
+        // This test holds the lock a running copy would hold.
+        plmk::plattform::Einzelinstanz laufend(plmk::pfade::datenordner_pfad());
+        QVERIFY(laufend.erste());
+        QCOMPARE(starten(daten, QStringLiteral("en_US.UTF-8"), {QStringLiteral("/debug")}), 0);
+        QCOMPARE(QDir(daten).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstProgramm)
+#include "tst_programm.moc"

@@ -1,0 +1,356 @@
+#include "ini_datei.h"
+#include "textkodierung.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSaveFile>
+
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plmk::ini {
+
+namespace {
+
+struct Zeile {
+    enum Art { Sonstige, Kopf, Eintrag };
+    QString text;   // the line as it stands in the file, without line end
+    Art art = Sonstige;
+    QString name;   // section name (Kopf) or key (Eintrag), trimmed
+    QString roh;    // Eintrag: text after the first '=', trimmed
+};
+
+Zeile zerlegen(const QString& text)
+{
+    Zeile z;
+    z.text = text;
+    const QString t = text.trimmed();
+    if (t.startsWith(u'[')) {
+        z.art = Zeile::Kopf;
+        const qsizetype ende = t.indexOf(u']');
+        z.name = (ende < 0 ? t.mid(1) : t.mid(1, ende - 1)).trimmed();
+    } else if (!t.startsWith(u';')) {
+        const qsizetype gleich = text.indexOf(u'=');
+        if (gleich > 0) {
+            QString schluessel = text.left(gleich).trimmed();
+            if (!schluessel.isEmpty()) {
+                z.art = Zeile::Eintrag;
+                z.name = schluessel;
+                z.roh = text.mid(gleich + 1).trimmed();
+            }
+        }
+    }
+    return z;
+}
+
+bool gleich(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString ohne_anfuehrungszeichen(const QString& roh)
+{
+    if (roh.size() >= 2) {
+        const QChar a = roh.front();
+        if ((a == u'"' || a == u'\'') && roh.back() == a)
+            return roh.mid(1, roh.size() - 2);
+    }
+    return roh;
+}
+
+QString wert_kuerzen(QString wert)
+{
+    if (wert.size() > max_wertlaenge) {
+        qsizetype n = max_wertlaenge;
+        if (wert.at(n - 1).isHighSurrogate())
+            --n;
+        wert.truncate(n);
+    }
+    return wert;
+}
+
+// One line of text: line breaks become blanks, NULs go.
+QString einzeilig(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    text.remove(QChar(u'\0'));
+    return text;
+}
+
+// What goes behind the '=' so that a read gives the value back unchanged:
+// blanks at either end or a value that is itself quoted need a pair of quotes.
+QString zum_schreiben(const QString& wert)
+{
+    const QString w = einzeilig(wert);
+    const bool blanks = !w.isEmpty() && (w.front().isSpace() || w.back().isSpace());
+    const bool zitiert = ohne_anfuehrungszeichen(w) != w;
+    return (blanks || zitiert) ? u'"' + w + u'"' : w;
+}
+
+struct Stand {
+    bool vorhanden = false;
+    dev_t geraet = 0;
+    ino_t inode = 0;
+    off_t groesse = 0;
+    timespec zeit{};
+    bool operator==(const Stand& o) const
+    {
+        return vorhanden == o.vorhanden && geraet == o.geraet && inode == o.inode && groesse == o.groesse
+            && zeit.tv_sec == o.zeit.tv_sec && zeit.tv_nsec == o.zeit.tv_nsec;
+    }
+};
+
+Stand stand_von(const QString& pfad)
+{
+    Stand s;
+    struct stat st {};
+    if (::stat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+        s.vorhanden = true;
+        s.geraet = st.st_dev;
+        s.inode = st.st_ino;
+        s.groesse = st.st_size;
+        s.zeit = st.st_mtim;
+    }
+    return s;
+}
+
+struct Dokument {
+    QList<Zeile> zeilen;
+    Stand stand;
+    bool offen = false; // changed in memory, not yet written
+};
+
+std::recursive_mutex sperre;
+QHash<QString, Dokument> dokumente; // parses reused while the file is unchanged
+int stapeltiefe = 0;
+
+Dokument einlesen(const QString& pfad, const Stand& stand)
+{
+    Dokument d;
+    d.stand = stand;
+    if (!stand.vorhanden)
+        return d;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        d.stand = Stand{}; // unreadable: as if missing, and read again next time
+        return d;
+    }
+    const QString text = dateitext_dekodieren(datei.readAll());
+    const QStringList zeilen = text.split(u'\n');
+    d.zeilen.reserve(zeilen.size());
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        QString z = zeilen[i];
+        if (z.endsWith(u'\r'))
+            z.chop(1);
+        if (i == zeilen.size() - 1 && z.isEmpty())
+            break; // the final line end
+        d.zeilen.append(zerlegen(z));
+    }
+    return d;
+}
+
+Dokument& dokument(const QString& pfad)
+{
+    auto it = dokumente.find(pfad);
+    if (it != dokumente.end() && it->offen)
+        return *it;
+    const Stand jetzt = stand_von(pfad);
+    if (it != dokumente.end() && it->stand == jetzt)
+        return *it;
+    if (dokumente.size() > 16) {
+        for (auto i = dokumente.begin(); i != dokumente.end();)
+            i = i->offen ? std::next(i) : dokumente.erase(i);
+    }
+    return dokumente[pfad] = einlesen(pfad, jetzt);
+}
+
+bool speichern(const QString& pfad, Dokument& d)
+{
+    d.offen = false;
+    const QByteArray name = QFile::encodeName(pfad);
+    if (d.stand.vorhanden && ::access(name.constData(), W_OK) != 0) {
+        dokumente.remove(pfad);
+        return false;
+    }
+    QByteArray inhalt;
+    for (const Zeile& z : std::as_const(d.zeilen)) {
+        inhalt += z.text.toUtf8();
+        inhalt += "\r\n";
+    }
+    QSaveFile datei(pfad);
+    const bool ok = datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.commit();
+    if (!ok) {
+        datei.cancelWriting();
+        dokumente.remove(pfad); // the file is as it was: read it again
+        return false;
+    }
+    d.stand = stand_von(pfad);
+    return true;
+}
+
+// After a change: write now, or leave it to the end of the Stapel.
+bool geaendert(const QString& pfad, Dokument& d)
+{
+    if (stapeltiefe > 0) {
+        d.offen = true;
+        return true;
+    }
+    return speichern(pfad, d);
+}
+
+// Index of the first line of the key within a section of that name, or -1.
+qsizetype finde_eintrag(const Dokument& d, const QString& abschnitt, const QString& schluessel)
+{
+    bool drin = false;
+    for (qsizetype i = 0; i < d.zeilen.size(); ++i) {
+        const Zeile& z = d.zeilen[i];
+        if (z.art == Zeile::Kopf)
+            drin = gleich(z.name, abschnitt);
+        else if (drin && z.art == Zeile::Eintrag && gleich(z.name, schluessel))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+std::optional<QString> lesen(const QString& pfad, const QString& abschnitt, const QString& schluessel)
+{
+    std::lock_guard lock(sperre);
+    const Dokument& d = dokument(pfad);
+    const qsizetype i = finde_eintrag(d, abschnitt, schluessel);
+    if (i < 0)
+        return std::nullopt;
+    return wert_kuerzen(ohne_anfuehrungszeichen(d.zeilen[i].roh));
+}
+
+bool schreiben(const QString& pfad, const QString& abschnitt, const QString& schluessel, const QString& wert)
+{
+    std::lock_guard lock(sperre);
+    Dokument& d = dokument(pfad);
+    const QString s = einzeilig(schluessel).trimmed();
+    const QString w = zum_schreiben(wert);
+    const Zeile neu = zerlegen(s + u'=' + w);
+
+    const qsizetype i = finde_eintrag(d, abschnitt, s);
+    if (i >= 0) {
+        if (d.zeilen[i].roh == w)
+            return true; // nothing would change
+        d.zeilen[i] = neu;
+        return geaendert(pfad, d);
+    }
+    // Append to the first section of that name, after its last non-blank line.
+    qsizetype kopf = -1;
+    for (qsizetype k = 0; k < d.zeilen.size(); ++k) {
+        if (d.zeilen[k].art == Zeile::Kopf && gleich(d.zeilen[k].name, abschnitt)) {
+            kopf = k;
+            break;
+        }
+    }
+    if (kopf >= 0) {
+        qsizetype ende = kopf + 1;
+        while (ende < d.zeilen.size() && d.zeilen[ende].art != Zeile::Kopf)
+            ++ende;
+        qsizetype pos = ende;
+        while (pos > kopf + 1 && d.zeilen[pos - 1].text.trimmed().isEmpty())
+            --pos;
+        d.zeilen.insert(pos, neu);
+    } else {
+        if (!d.zeilen.isEmpty() && !d.zeilen.back().text.trimmed().isEmpty())
+            d.zeilen.append(zerlegen(QString()));
+        d.zeilen.append(zerlegen(u'[' + einzeilig(abschnitt).trimmed() + u']'));
+        d.zeilen.append(neu);
+    }
+    return geaendert(pfad, d);
+}
+
+bool schluessel_loeschen(const QString& pfad, const QString& abschnitt, const QString& schluessel)
+{
+    std::lock_guard lock(sperre);
+    Dokument& d = dokument(pfad);
+    const qsizetype i = finde_eintrag(d, abschnitt, schluessel);
+    if (i < 0)
+        return true;
+    d.zeilen.removeAt(i);
+    return geaendert(pfad, d);
+}
+
+bool abschnitt_loeschen(const QString& pfad, const QString& abschnitt)
+{
+    std::lock_guard lock(sperre);
+    Dokument& d = dokument(pfad);
+    QList<Zeile> rest;
+    bool drin = false;
+    bool entfernt = false;
+    for (const Zeile& z : std::as_const(d.zeilen)) {
+        if (z.art == Zeile::Kopf)
+            drin = gleich(z.name, abschnitt);
+        if (drin)
+            entfernt = true;
+        else
+            rest.append(z);
+    }
+    if (!entfernt)
+        return true;
+    d.zeilen = rest;
+    return geaendert(pfad, d);
+}
+
+QStringList abschnitte(const QString& pfad)
+{
+    std::lock_guard lock(sperre);
+    QStringList namen;
+    for (const Zeile& z : std::as_const(dokument(pfad).zeilen)) {
+        if (z.art == Zeile::Kopf && !namen.contains(z.name, Qt::CaseInsensitive))
+            namen.append(z.name);
+    }
+    return namen;
+}
+
+QStringList schluessel(const QString& pfad, const QString& abschnitt)
+{
+    std::lock_guard lock(sperre);
+    QStringList namen;
+    bool drin = false;
+    for (const Zeile& z : std::as_const(dokument(pfad).zeilen)) {
+        if (z.art == Zeile::Kopf)
+            drin = gleich(z.name, abschnitt);
+        else if (drin && z.art == Zeile::Eintrag && !namen.contains(z.name, Qt::CaseInsensitive))
+            namen.append(z.name);
+    }
+    return namen;
+}
+
+void festschreiben()
+{
+    std::lock_guard lock(sperre);
+    QStringList offene;
+    for (auto it = dokumente.cbegin(); it != dokumente.cend(); ++it) {
+        if (it->offen)
+            offene.append(it.key());
+    }
+    // speichern drops the entry of a failed write, so look each one up afresh.
+    for (const QString& pfad : std::as_const(offene)) {
+        auto it = dokumente.find(pfad);
+        if (it != dokumente.end())
+            speichern(pfad, *it);
+    }
+}
+
+Stapel::Stapel()
+{
+    std::lock_guard lock(sperre);
+    ++stapeltiefe;
+}
+
+Stapel::~Stapel()
+{
+    std::lock_guard lock(sperre);
+    if (--stapeltiefe == 0)
+        festschreiben();
+}
+
+} // namespace plmk::ini

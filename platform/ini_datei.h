@@ -1,0 +1,55 @@
+#pragma once
+// Reader and writer for profile (INI) files with the classic rules the program's
+// files rely on: case-insensitive section and key names, first match wins,
+// trimmed values with one pair of quotes stripped, ';' comments, values cut to
+// 1023 characters. Files are written as UTF-8 with CR LF and replaced
+// atomically; a file that is not valid UTF-8 is read as Windows-1252.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace plmk::ini {
+
+inline constexpr int max_wertlaenge = 1023;
+
+// The value of the key, or nothing when the file, the section or the key is
+// missing. An empty value comes back as an empty text.
+std::optional<QString> lesen(const QString& pfad, const QString& abschnitt, const QString& schluessel);
+
+// Sets key=value: replaces the first line of the key in place, else appends the
+// key to its section, else appends the section. Creates the file when its folder
+// exists. Line breaks in the value become blanks. A write that changes nothing
+// leaves the file untouched. Returns false when the file could not be written.
+bool schreiben(const QString& pfad, const QString& abschnitt, const QString& schluessel, const QString& wert);
+
+// Removes the key's line (only the first, as reads only ever see that one).
+// A missing file, section or key is left alone and no file is created.
+bool schluessel_loeschen(const QString& pfad, const QString& abschnitt, const QString& schluessel);
+
+// Removes every section of that name with all its lines.
+bool abschnitt_loeschen(const QString& pfad, const QString& abschnitt);
+
+// The section names in file order (first spelling of each).
+QStringList abschnitte(const QString& pfad);
+
+// The key names of a section in file order.
+QStringList schluessel(const QString& pfad, const QString& abschnitt);
+
+// While a Stapel exists, writes are kept in memory and committed together when
+// the outermost Stapel ends: a burst of default write-backs costs one file
+// replacement instead of hundreds. Reads inside the burst see the pending
+// writes. Use it only around work that runs without returning to the event
+// loop, so a hand edit of the file can never fall between write and commit.
+class Stapel {
+public:
+    Stapel();
+    ~Stapel();
+    Stapel(const Stapel&) = delete;
+    Stapel& operator=(const Stapel&) = delete;
+};
+
+// Commits pending writes now (also called by the outermost Stapel).
+void festschreiben();
+
+} // namespace plmk::ini

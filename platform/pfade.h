@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+
+namespace plmk::pfade {
+
+// Folder of the executable, without a trailing slash.
+QString programmordner();
+
+// The folder of what the program ships (sounds, help pages): "plmkdata" beside
+// the executable.
+QString mitgelieferte_daten();
+
+// Where settings, language files and logs live. PLMK_DATA_DIR when set; else
+// "plmkdata" beside the executable when that can be written; else
+// $XDG_DATA_HOME/pellmark-toolbox/plmkdata. Only computes the path.
+QString datenordner_pfad();
+
+// Makes sure the data folder exists; a per-user folder is seeded with the
+// shipped files it lacks. Returns the folder.
+QString datenordner_bereitstellen();
+
+// The data folder as prepared by datenordner_bereitstellen (computed on first use).
+QString datenordner();
+
+// datenordner() + "/" + name.
+QString datendatei(const QString& name);
+
+// Forget the cached folder (tests change PLMK_DATA_DIR between cases).
+void zuruecksetzen();
+
+} // namespace plmk::pfade

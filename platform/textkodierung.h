@@ -1,0 +1,13 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace plmk {
+
+// Decodes file contents: UTF-8 when the bytes are valid UTF-8 (a BOM is
+// dropped), otherwise Windows-1252, the code page of files made on Windows.
+QString dateitext_dekodieren(const QByteArray& bytes);
+
+QString windows1252_dekodieren(const QByteArray& bytes);
+
+} // namespace plmk
