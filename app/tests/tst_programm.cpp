@@ -10,6 +10,7 @@
 
 class TstProgramm : public QObject {
     Q_OBJECT
+    QTemporaryDir m_home; // the program never sees the real home folder
 
     int starten(const QString& daten, const QString& locale, const QStringList& argumente = {})
     {
@@ -19,6 +20,10 @@ class TstProgramm : public QObject {
         env.insert(QStringLiteral("LANG"), locale);
         env.remove(QStringLiteral("LC_ALL"));
         env.remove(QStringLiteral("LC_TIME"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("share")));
+        env.insert(QStringLiteral("HOME"), m_home.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(PLMK_EXECUTABLE), argumente);
         if (!p.waitForFinished(30000)) {

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace plmk;
@@ -45,7 +46,17 @@ class TstStart : public QObject {
     }
 
 private slots:
-    void initTestCase() { m_benutzer = Benutzername(); QVERIFY(!m_benutzer.isEmpty()); }
+    void initTestCase()
+    {
+        // Run outside CTest, the autostart entry must still not reach the real one.
+        static QTemporaryDir config;
+        if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"))
+            qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        if (qEnvironmentVariableIsEmpty("PLMK_DATA_DIR"))
+            qputenv("PLMK_DATA_DIR", config.filePath(QStringLiteral("plmkdata")).toUtf8());
+        m_benutzer = Benutzername();
+        QVERIFY(!m_benutzer.isEmpty());
+    }
 
     void init()
     {
