@@ -1,5 +1,8 @@
+#include "Main_SplashScreen.h"
 #include "Main_Start.h"
+#include "Mod_Programm.h"
 
+#include "data/programmsymbol.h"
 #include "platform/einzelinstanz.h"
 #include "platform/gebietsschema_system.h"
 #include "platform/pfade.h"
@@ -24,6 +27,7 @@ int main(int argc, char* argv[])
 
     // The controls take the palette colours of the skins.
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setWindowIcon(plmk::Programmsymbol());
 
     plmk::Startumgebung umgebung;
     umgebung.argumente = QCoreApplication::arguments().mid(1);
@@ -33,5 +37,10 @@ int main(int argc, char* argv[])
         QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), text);
     };
     plmk::Main_Start_laden(umgebung);
-    return 0;
+    plmk::Programm_einrichten();
+
+    // After three seconds of splash: the tray icon, and the main window unless
+    // started hidden.
+    (new plmk::Main_SplashScreen(QStringLiteral(PLMK_REVISION), [] { plmk::Systray_starten(); }))->show();
+    return app.exec();
 }

@@ -11,6 +11,6 @@ function(plmk_add_test)
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PLMK_SIMULATED_CLOCK=1;PLMK_DATA_DIR=${scratch}/data;XDG_CONFIG_HOME=${scratch}/config;XDG_DATA_HOME=${scratch}/share;XDG_RUNTIME_DIR=${scratch}/run"
     FIXTURES_REQUIRED plmk_scratch_${T_NAME})
-  add_test(NAME ${T_NAME}_scratch COMMAND ${CMAKE_COMMAND} -E rm -rf "${scratch}")
+  add_test(NAME ${T_NAME}_scratch COMMAND sh -c "rm -rf '${scratch}' && mkdir -p -m 700 '${scratch}/run'")
   set_tests_properties(${T_NAME}_scratch PROPERTIES FIXTURES_SETUP plmk_scratch_${T_NAME})
 endfunction()

@@ -8,11 +8,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 class TstProgramm : public QObject {
     Q_OBJECT
     QTemporaryDir m_home; // the program never sees the real home folder
 
-    int starten(const QString& daten, const QString& locale, const QStringList& argumente = {})
+    // Starts the program; when bis is given, waits until that file holds
+    // that text, then asks the program to end as the session would.
+    int starten(const QString& daten, const QString& locale, const QStringList& argumente = {},
+                const QString& datei = {}, const QString& bis = {})
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -26,6 +31,16 @@ class TstProgramm : public QObject {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(PLMK_EXECUTABLE), argumente);
+        if (!p.waitForStarted(10000))
+            return -3;
+        if (!datei.isEmpty()) {
+            QElapsedTimer uhr;
+            uhr.start();
+            while (!lesen(datei).contains(bis) && uhr.elapsed() < 20000 && p.state() == QProcess::Running)
+                QTest::qWait(50);
+            if (p.processId() > 0)
+                ::kill(pid_t(p.processId()), SIGTERM);
+        }
         if (!p.waitForFinished(30000)) {
             p.kill();
             return -1;
@@ -44,7 +59,10 @@ private slots:
     {
         QTemporaryDir leer;
         const QString daten = leer.filePath(QStringLiteral("plmkdata"));
-        QCOMPARE(starten(daten, QStringLiteral("de_DE.UTF-8")), 0);
+        // Shown after the splash, the main window has written its texts.
+        QCOMPARE(starten(daten, QStringLiteral("de_DE.UTF-8"), {}, daten + QStringLiteral("/german.lng"),
+                         QStringLiteral("mnuBeenden=")),
+                 0);
         const QString cfg = lesen(daten + QStringLiteral("/plmk.cfg"));
         QVERIFY2(cfg.contains(QLatin1String("Mod_Sprache.Sprache=Deutsch\r\n")), qPrintable(cfg));
         QVERIFY(cfg.contains(QLatin1String("Skin=Skin3\r\n")));

@@ -1,0 +1,45 @@
+#pragma once
+// The splash window: three seconds at start, then it hands over to the shell
+// (the tray form shows the main window or, with "/autorun", only the tray
+// icon) and closes. A plain timer drives it; it costs nothing while it waits.
+
+#include "Fenster.h"
+
+#include <functional>
+
+class QLabel;
+class QTimer;
+
+namespace plmk {
+
+class Main_SplashScreen : public Fenster {
+    Q_OBJECT
+public:
+    // revision: the build number shown after the version;
+    // danach: run on the third tick, just before the splash closes.
+    Main_SplashScreen(const QString& revision, std::function<void()> danach, QWidget* parent = nullptr);
+
+    // The splash picture (its size is the window's), painted in code.
+    static QPixmap Splashbild();
+
+protected:
+    void texte_setzen() override;
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    void Timer_SplashScreen_Timer();
+
+    QString m_revision;
+    std::function<void()> m_danach;
+    QTimer* m_timer;
+    int m_ticks_uebrig = 3;
+    bool m_gestartet = false;
+    QLabel* m_bild;
+    QLabel* m_kopfzeile;
+    QLabel* m_v;
+    QLabel* m_version;
+    QLabel* m_build;
+    QLabel* m_fusszeile;
+};
+
+} // namespace plmk

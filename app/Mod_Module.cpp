@@ -1,0 +1,92 @@
+#include "Mod_Module.h"
+
+#include "Modulfenster.h"
+
+#include <QHash>
+
+namespace plmk {
+
+namespace {
+QStringList namen(std::initializer_list<const char*> liste)
+{
+    QStringList l;
+    for (const char* n : liste)
+        l.append(QLatin1String(n));
+    return l;
+}
+
+QHash<QString, Modulfabrik>& fabriken()
+{
+    static QHash<QString, Modulfabrik> f;
+    return f;
+}
+} // namespace
+
+const QList<Modul>& Module()
+{
+    static const QList<Modul> tabelle = {
+        {1, "Alarm", "Hauptmenü Eintrag Alarm", "Tool_Alarm", namen({"Tool_Alarm", "Tool_Alarm_Input", "Tool_Alarm_Msgbox"})},
+        {2, "Countdown", "Hauptmenü Eintrag Countdown", "Tool_Countdown",
+         namen({"Tool_Countdown", "Tool_Countdown_Input", "Tool_Countdown_Msgbox"})},
+        {3, "Datum", "Hauptmenü Eintrag Datum", "Tool_Datum", namen({"Tool_Datum"})},
+        {4, "Color-Picker", "Hauptmenü Eintrag Farb-Picker", "Tool_Farb_Picker", namen({"Tool_Farb_Picker"})},
+        {5, "Kalender", "Hauptmenü Eintrag Kalender", "Tool_Kalender",
+         namen({"Tool_Kalender", "Tool_Kalender_3MK", "Tool_Kalender_3MK_Filter"})},
+        {6, "Lupe", "Hauptmenü Eintrag Lupe", "Tool_Lupe", namen({"Tool_Lupe"})},
+        {7, "Stoppuhr", "Hauptmenü Eintrag Stoppuhr", "Tool_Stoppuhr", namen({"Tool_Stoppuhr", "Tool_Stoppuhr_Msgbox"})},
+        {8, "Uhrzeit", "Hauptmenü Eintrag Uhrzeit", "Tool_Uhrzeit", namen({"Tool_Uhrzeit"})},
+        {9, "Weltzeituhr", "Hauptmenü Eintrag Weltzeituhr", "Tool_Weltzeituhr",
+         namen({"Tool_Weltzeituhr", "Tool_Weltzeituhr_Zeitzone2"})},
+        {10, "Screenshot", "Hauptmenü Eintrag Screenshot", "Tool_Screenshot",
+         namen({"Tool_Screenshot", "Tool_Screenshot_Anzeigen", "Tool_Screenshot_Drucken",
+                "Tool_Screenshot_Msgbox_Ueberschreiben", "Tool_Screenshot_Msgbox_Zwischenablage",
+                "Tool_Screenshot_Screen"})},
+        {11, "ISDN-Monitor", "Hauptmenü Eintrag ISDN-Monitor", "Tool_ISDN_Monitor", namen({"Tool_ISDN_Monitor"})},
+        {12, "CD-Player", "Hauptmenü Eintrag CD-Player", "Tool_CD_Player",
+         namen({"Tool_CD_Player", "Tool_CD_Player_Control_Panel"})},
+    };
+    return tabelle;
+}
+
+const Modul* Modul_zu_Schluessel(const QString& schluessel)
+{
+    for (const Modul& m : Module()) {
+        if (schluessel == QLatin1String(m.schluessel))
+            return &m;
+    }
+    return nullptr;
+}
+
+const Modul* Modul_zu_Nummer(int nummer)
+{
+    return nummer >= 1 && nummer <= Module().size() ? &Module()[nummer - 1] : nullptr;
+}
+
+const QList<int>& Umschaltreihenfolge()
+{
+    static const QList<int> reihenfolge = {1, 12, 2, 3, 4, 11, 5, 6, 10, 7, 8, 9};
+    return reihenfolge;
+}
+
+void Modulfabrik_registrieren(const QString& schluessel, Modulfabrik fabrik)
+{
+    fabriken().insert(schluessel, std::move(fabrik));
+}
+
+namespace {
+// A module whose tool is not built yet: an empty panel.
+class Leermodul : public Modulfenster {
+public:
+    explicit Leermodul(const QString& name) : Modulfenster(name) { laden(); }
+};
+} // namespace
+
+Modulfenster* Modulfenster_erzeugen(const Modul& modul)
+{
+    const auto it = fabriken().constFind(QLatin1String(modul.schluessel));
+    if (it != fabriken().constEnd() && *it)
+        return (*it)();
+    return new Leermodul(QLatin1String(modul.fenster));
+}
+
+} // namespace plmk

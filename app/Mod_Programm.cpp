@@ -1,0 +1,287 @@
+#include "Mod_Programm.h"
+
+#include "Main_Beenden_Msgbox.h"
+#include "Main_Debug.h"
+#include "Main_Hauptfenster.h"
+#include "Main_Info.h"
+#include "Main_Menue.h"
+#include "Main_Uebersetzung.h"
+#include "Mod_Fensterfunktionen.h"
+#include "Mod_Signale.h"
+
+#include "app/variablen/Mod_Variablen.h"
+#include "language/Mod_Sprache.h"
+#include "platform/ini_datei.h"
+#include "platform/pfade.h"
+#include "settings/Mod_Main_Einstellungen.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <vector>
+
+namespace plmk {
+
+namespace V = Mod_Variablen;
+
+namespace {
+
+Main_Menue* menue = nullptr;
+QPointer<Main_Hauptfenster> haupt;
+QPointer<QSystemTrayIcon> symbol;
+QObject* systray_form = nullptr;
+bool endet = false;
+
+std::vector<std::function<void()>>& ende_aufgaben()
+{
+    static std::vector<std::function<void()>> a;
+    return a;
+}
+
+std::vector<std::function<void()>>& autorun_aufgaben()
+{
+    static std::vector<std::function<void()>> a;
+    return a;
+}
+
+// F1 anywhere opens the help page.
+class Hilfetaste : public QObject {
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+            Hilfe_oeffnen();
+            return true;
+        }
+        return QObject::eventFilter(objekt, e);
+    }
+};
+
+void wiederherstellen(QWidget* w)
+{
+    if (w->isMinimized())
+        w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+}
+
+} // namespace
+
+Main_Menue& Menue()
+{
+    if (!menue)
+        menue = new Main_Menue;
+    return *menue;
+}
+
+Main_Hauptfenster* Hauptfenster()
+{
+    return haupt;
+}
+
+Main_Hauptfenster* Hauptfenster_holen()
+{
+    if (!haupt && !endet) {
+        haupt = new Main_Hauptfenster;
+        haupt->Programm_Starten(); // the menu and the modules reach the window from here on
+    }
+    return haupt;
+}
+
+void Hauptfenster_zeigen()
+{
+    V::Systray_Modus = QStringLiteral("Aus");
+    Main_Hauptfenster* h = Hauptfenster_holen();
+    if (!h)
+        return;
+    wiederherstellen(h);
+    h->show();
+    h->raise();
+    h->activateWindow();
+}
+
+void Hauptfenster_hervorholen()
+{
+    Main_Hauptfenster* h = Hauptfenster_holen();
+    if (!h)
+        return;
+    if (V::Systray_Modus == u"An") {
+        V::Systray_Modus = QStringLiteral("Aus");
+        wiederherstellen(h);
+        h->show();
+    } else {
+        wiederherstellen(h);
+    }
+    if (V::Vordergrund_Modus == u"Aus") {
+        // On and off again: in front of the other windows, but not kept there.
+        Vordergrund_setzen(h, true);
+        Vordergrund_setzen(h, false);
+    }
+    h->raise();
+    h->activateWindow();
+}
+
+void Beenden_fragen()
+{
+    Main_Hauptfenster* h = Hauptfenster_holen();
+    if (!h)
+        return;
+    static QPointer<Main_Beenden_Msgbox> offen; // one question at a time
+    if (offen) {
+        offen->raise();
+        offen->activateWindow();
+        return;
+    }
+    auto* box = new Main_Beenden_Msgbox(h, [] { Programm_Ende(Schliessgrund::Programm); });
+    offen = box;
+    box->Main_Beenden_Msgbox_Caption = h->windowTitle();
+    box->Main_Beenden_Msgbox_lbl_Mldg1_Caption = h->Abfrage_Programmende(1);
+    box->Main_Beenden_Msgbox_lbl_Mldg2_Caption = h->Abfrage_Programmende(2);
+    box->Main_Beenden_Msgbox_lbl_Mldg3_Caption = h->Abfrage_Programmende(3);
+    box->zeigen();
+}
+
+bool Programm_endet()
+{
+    return endet;
+}
+
+void Beim_Programm_Ende(std::function<void()> aufgabe)
+{
+    ende_aufgaben().push_back(std::move(aufgabe));
+}
+
+void Programm_Ende(Schliessgrund grund)
+{
+    if (endet)
+        return;
+    endet = true;
+    ini::Stapel stapel; // everything stored at the end reaches each file at once
+
+    Main_Hauptfenster* h = haupt;
+    if (h)
+        wiederherstellen(h);
+    const QString programm = QStringLiteral("Programm");
+    Einstellung_setzen(programm, QStringLiteral("Mod_Sprache.Sprache"), V::Sprache);
+    Einstellung_setzen(programm, QStringLiteral("Vordergrund-Modus"), V::Vordergrund_Modus);
+    Einstellung_setzen(programm, QStringLiteral("Skin"), V::Skin);
+    Einstellung_setzen(programm, QStringLiteral("Display"), V::Display);
+    // A window never opened (a start in the tray) keeps its stored place.
+    if (h)
+        h->Zustand_speichern();
+
+    for (const auto& aufgabe : ende_aufgaben())
+        aufgabe();
+
+    if (symbol) {
+        symbol->hide();
+        delete symbol.data();
+    }
+    Buttons_freigeben();
+
+    // Every window closes and stores its own settings; the main window last.
+    const QWidgetList fenster = QApplication::topLevelWidgets();
+    for (QWidget* w : fenster) {
+        if (w == h)
+            continue;
+        if (auto* f = qobject_cast<Fenster*>(w))
+            f->schliessen(grund);
+        else if (w->isVisible())
+            w->close();
+    }
+    if (h)
+        h->schliessen(grund);
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+}
+
+void Hilfe_oeffnen()
+{
+    QString datei = pfade::datendatei(V::Hilfedatei);
+    if (!QFileInfo(datei).isFile())
+        datei = pfade::mitgelieferte_daten() + u'/' + V::Hilfedatei;
+    Dokument_oeffnen(datei);
+}
+
+void Info_zeigen()
+{
+    auto* box = new Main_Info(QStringLiteral(PLMK_REVISION), Hauptfenster());
+    if (V::Vordergrund_Modus == u"An")
+        Vordergrund_setzen(box, true);
+    box->show();
+}
+
+void Nebenfenster_beim_Start_zeigen(QWidget* hauptfenster)
+{
+    if (V::Uebersetzungsmodus)
+        (new Main_Uebersetzung(hauptfenster, [] { Menue().Menue_aktualisieren(); }))->show();
+    if (V::Debugmodus)
+        (new Main_Debug)->show();
+}
+
+bool Systray_verfuegbar()
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void Bei_Autorun(std::function<void()> aufgabe)
+{
+    autorun_aufgaben().push_back(std::move(aufgabe));
+}
+
+void Systray_starten()
+{
+    if (!systray_form) {
+        systray_form = new QObject;
+        systray_form->setObjectName(QStringLiteral("Main_Systray"));
+        symbol = new QSystemTrayIcon(QApplication::windowIcon());
+        symbol->setObjectName(QStringLiteral("Systray_Symbol"));
+        symbol->setContextMenu(Menue().mnuSystray());
+        QObject::connect(symbol, &QSystemTrayIcon::activated, [](QSystemTrayIcon::ActivationReason grund) {
+            if (grund == QSystemTrayIcon::Trigger)
+                Hauptfenster_zeigen();
+        });
+        Textziel_registrieren(Textziel::Programm, QStringLiteral("Main_Systray"), systray_form, [] {
+            if (symbol)
+                symbol->setToolTip(Sprachtext(QStringLiteral("Main_Hauptfenster"), QStringLiteral("Main_Hauptfenster.Caption")));
+            Menue().systray_texte_setzen();
+        });
+    }
+    Programmtexte_setzen(QStringLiteral("Main_Systray"));
+
+    if (V::Autorun) {
+        V::Systray_Modus = QStringLiteral("An");
+        for (const auto& aufgabe : autorun_aufgaben())
+            aufgabe();
+        // Without a notification area the program would be unreachable.
+        if (!Systray_verfuegbar()) {
+            V::Systray_Modus = QStringLiteral("Aus");
+            Hauptfenster_holen()->showMinimized();
+        }
+    } else {
+        Hauptfenster_zeigen();
+    }
+    symbol->show();
+}
+
+void Programm_einrichten()
+{
+    Signale_abfangen([](int) { Programm_Ende(Schliessgrund::Beenden); });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, [] { Programm_Ende(Schliessgrund::Sitzung); });
+    QApplication::setQuitOnLastWindowClosed(false);
+    qApp->installEventFilter(new Hilfetaste);
+}
+
+void Programm_zuruecksetzen()
+{
+    delete haupt.data();
+    delete symbol.data();
+    delete systray_form;
+    systray_form = nullptr;
+    delete menue;
+    menue = nullptr;
+    endet = false;
+    ende_aufgaben().clear();
+    autorun_aufgaben().clear();
+}
+
+} // namespace plmk

@@ -1,0 +1,186 @@
+// The real program on a virtual X screen with a tray host.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+QString ausgabe(const QString& programm, const QStringList& argumente, const QProcessEnvironment& env)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(programm, argumente);
+    p.waitForFinished(10000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class TstE2e : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_tmp;
+    QProcess m_xvfb;
+    QProcess m_trayer;
+    QProcessEnvironment m_env;
+    int m_leer = 0; // windows in the tray host's panel before any icon
+
+    QString xwininfo(const QStringList& argumente) { return ausgabe(QStringLiteral("xwininfo"), argumente, m_env); }
+
+    // Geometry of the mapped main window (121 x 350, named after the
+    // program, unlike the splash), or an empty rect.
+    QRect hauptfenster()
+    {
+        const QString baum = xwininfo({QStringLiteral("-root"), QStringLiteral("-tree")});
+        const QRegularExpression zeile(QStringLiteral("(0x[0-9a-f]+) \"pellmark toolbox\".*\\s121x350[+-]"));
+        auto treffer = zeile.globalMatch(baum);
+        while (treffer.hasNext()) {
+            const QString info = xwininfo({QStringLiteral("-id"), treffer.next().captured(1)});
+            if (!info.contains(QLatin1String("IsViewable")))
+                continue;
+            const auto zahl = [&](const char* feld) {
+                const QRegularExpression re(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(feld)));
+                return re.match(info).captured(1).toInt();
+            };
+            return QRect(zahl("Absolute upper-left X"), zahl("Absolute upper-left Y"), zahl("Width"), zahl("Height"));
+        }
+        return {};
+    }
+
+    // Windows docked in the tray host's panel.
+    int tray_symbole()
+    {
+        const QString baum = xwininfo({QStringLiteral("-root"), QStringLiteral("-tree")});
+        const QStringList zeilen = baum.split(u'\n');
+        for (int i = 0; i < zeilen.size(); ++i) {
+            if (zeilen[i].contains(QLatin1String("\"panel\""))) {
+                const QRegularExpression kinder(QStringLiteral("(\\d+) child"));
+                for (int j = i + 1; j < zeilen.size() && j < i + 4; ++j) {
+                    const auto m = kinder.match(zeilen[j]);
+                    if (m.hasMatch())
+                        return m.captured(1).toInt();
+                }
+            }
+        }
+        return 0;
+    }
+
+    QProcess* starten(const QString& daten, const QStringList& argumente = {})
+    {
+        auto* p = new QProcess(this);
+        QProcessEnvironment env = m_env;
+        env.insert(QStringLiteral("PLMK_DATA_DIR"), daten);
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QStringLiteral(PLMK_EXECUTABLE), argumente);
+        p->waitForStarted(10000);
+        return p;
+    }
+
+    static void beenden(QProcess* p)
+    {
+        if (p->processId() > 0) // never 0: that would be this whole process group
+            ::kill(pid_t(p->processId()), SIGTERM);
+    }
+
+    static QString lesen(const QString& datei)
+    {
+        QFile f(datei);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        m_env.insert(QStringLiteral("HOME"), m_tmp.path());
+        m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_tmp.filePath(QStringLiteral("config")));
+        m_env.insert(QStringLiteral("XDG_DATA_HOME"), m_tmp.filePath(QStringLiteral("share")));
+        m_env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+        m_env.insert(QStringLiteral("PLMK_SIMULATED_CLOCK"), QStringLiteral("1"));
+
+        m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                               QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                                               QStringLiteral("tcp")});
+        if (!m_xvfb.waitForStarted(5000))
+            QSKIP("Xvfb is not installed");
+        QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 10000);
+        const QString nummer = QString::fromLatin1(m_xvfb.readLine()).trimmed();
+        m_env.insert(QStringLiteral("DISPLAY"), u':' + nummer);
+        m_trayer.setProcessEnvironment(m_env);
+        m_trayer.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                                                  QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
+                                                  QStringLiteral("--height"), QStringLiteral("24")});
+        QVERIFY(m_trayer.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(xwininfo({QStringLiteral("-root"), QStringLiteral("-tree")}).contains(QLatin1String("\"panel\"")), 10000);
+        m_leer = tray_symbole();
+    }
+
+    void cleanupTestCase()
+    {
+        m_trayer.kill();
+        m_trayer.waitForFinished();
+        m_xvfb.kill();
+        m_xvfb.waitForFinished();
+    }
+
+    void start_end_and_restore()
+    {
+        const QString daten = m_tmp.filePath(QStringLiteral("erster"));
+        QProcess* p = starten(daten);
+        // The splash shows for three seconds, then the main window at its size.
+        QTRY_VERIFY_WITH_TIMEOUT(hauptfenster().isValid(), 15000);
+        const QRect erst = hauptfenster();
+        QCOMPARE(erst.size(), QSize(121, 350));
+        QCOMPARE(erst.topLeft(), QPoint((1280 - 121) / 2, (800 - 350) / 2)); // never placed: centred
+        QTRY_VERIFY_WITH_TIMEOUT(tray_symbole() > m_leer, 10000);
+
+        beenden(p);
+        QVERIFY(p->waitForFinished(10000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+        QString cfg = lesen(daten + QStringLiteral("/plmk.cfg"));
+        QVERIFY2(cfg.contains(QStringLiteral("X=%1\r\n").arg(erst.x() * 15)), qPrintable(cfg));
+        QVERIFY(cfg.contains(QStringLiteral("Y=%1\r\n").arg(erst.y() * 15)));
+        QVERIFY(cfg.contains(QLatin1String("Menue Index=0\r\n")));
+
+        // Stored elsewhere, the next start comes up there with that module.
+        cfg.replace(QStringLiteral("X=%1\r\n").arg(erst.x() * 15), QStringLiteral("X=3000\r\n"));
+        cfg.replace(QStringLiteral("Y=%1\r\n").arg(erst.y() * 15), QStringLiteral("Y=1500\r\n"));
+        cfg.replace(QLatin1String("Menue Index=0\r\n"), QLatin1String("Menue Index=5\r\n"));
+        QFile f(daten + QStringLiteral("/plmk.cfg"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(cfg.toUtf8());
+        f.close();
+        p = starten(daten);
+        QTRY_VERIFY_WITH_TIMEOUT(hauptfenster().isValid(), 15000);
+        QCOMPARE(hauptfenster().topLeft(), QPoint(200, 100));
+        beenden(p);
+        QVERIFY(p->waitForFinished(10000));
+        cfg = lesen(daten + QStringLiteral("/plmk.cfg"));
+        QVERIFY(cfg.contains(QLatin1String("X=3000\r\n")));
+        QVERIFY(cfg.contains(QLatin1String("Menue Index=5\r\n")));
+    }
+
+    void autorun_shows_only_the_tray_icon()
+    {
+        const QString daten = m_tmp.filePath(QStringLiteral("autorun"));
+        QProcess* p = starten(daten, {QStringLiteral("/autorun")});
+        QTRY_VERIFY_WITH_TIMEOUT(tray_symbole() > m_leer, 15000);
+        QTest::qWait(1000);
+        QVERIFY(!hauptfenster().isValid());
+        beenden(p);
+        QVERIFY(p->waitForFinished(10000));
+        QCOMPARE(p->exitCode(), 0);
+        // The window was never opened: no place is invented for it.
+        QVERIFY(!lesen(daten + QStringLiteral("/plmk.cfg")).contains(QLatin1String("\r\nX=")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstE2e)
+#include "tst_e2e.moc"
