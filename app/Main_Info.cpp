@@ -93,9 +93,7 @@ bool Main_Info::eventFilter(QObject* objekt, QEvent* ereignis)
     if (objekt == m_url && ereignis->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton) {
         // Starting the browser can take a moment.
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        QDesktopServices::openUrl(QUrl(Homepage_Adresse));
-        QGuiApplication::restoreOverrideCursor();
+        Dokument_oeffnen(Homepage_Adresse);
         return true;
     }
     return Fenster::eventFilter(objekt, ereignis);

@@ -64,14 +64,6 @@ QString Klang_Vorgabe(const QString& schluessel)
     return pfade::datendatei(datei);
 }
 
-void Dokument_oeffnen(const QString& adresse)
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QUrl url = adresse.startsWith(u'/') ? QUrl::fromLocalFile(adresse) : QUrl(adresse);
-    QDesktopServices::openUrl(url);
-    QApplication::restoreOverrideCursor();
-}
-
 Main_Menue::Main_Menue()
 {
     setObjectName(QStringLiteral("Main_Menue"));

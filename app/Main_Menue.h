@@ -74,9 +74,6 @@ private:
     std::array<Klangplatz, 3> m_klang{};
 };
 
-// Opens an address with the desktop's handler, with the hourglass meanwhile.
-void Dokument_oeffnen(const QString& adresse);
-
 // The folder and name of the default sound files.
 QString Klang_Vorgabe(const QString& schluessel);
 

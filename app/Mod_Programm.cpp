@@ -7,6 +7,7 @@
 #include "Main_Menue.h"
 #include "Main_Uebersetzung.h"
 #include "Mod_Fensterfunktionen.h"
+#include "Mod_Adressen.h"
 #include "Mod_Signale.h"
 
 #include "app/variablen/Mod_Variablen.h"
