@@ -86,7 +86,6 @@ Main_Hauptfenster::~Main_Hauptfenster()
 void Main_Hauptfenster::Programm_Starten()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Nebenfenster_beim_Start_zeigen(this);
 
     if (!QFileInfo::exists(Sprachdateipfad()))
         Datei_anlegen(V::Sprachdatei);
@@ -109,6 +108,8 @@ void Main_Hauptfenster::Programm_Starten()
     if (!ok_x || !ok_y)
         x = y = nie_platziert; // not a number: as if never placed
     Fenster_platzieren(this, x, y);
+    // Once the window has its place: the translation window centres over it.
+    Nebenfenster_beim_Start_zeigen(this);
 
     V::Vordergrund_Modus = Einstellung(QStringLiteral("Programm"), QStringLiteral("Vordergrund-Modus"), QStringLiteral("Aus"));
     if (V::Vordergrund_Modus == u"An")

@@ -118,7 +118,7 @@ void Main_Start_laden(const Startumgebung& u)
     Mod_Variablen::Display = Einstellung(programm, QStringLiteral("Display"), QStringLiteral("Display1"));
     Skin_Farben_setzen(Mod_Variablen::Skin, Mod_Variablen::Display);
 
-    Debug_Eintrag(QStringLiteral("Main_Start"), QStringLiteral("Form_QueryUnload"));
+    Debug_Eintrag(QStringLiteral("Main_Start"), QStringLiteral("Form_QueryUnload   0   1"));
 }
 
 } // namespace plmk

@@ -3,6 +3,7 @@
 #include "Mod_Programm.h"
 
 #include "data/programmsymbol.h"
+#include "tools/Module_anmelden.h"
 #include "platform/einzelinstanz.h"
 #include "platform/gebietsschema_system.h"
 #include "platform/pfade.h"
@@ -38,6 +39,7 @@ int main(int argc, char* argv[])
     };
     plmk::Main_Start_laden(umgebung);
     plmk::Programm_einrichten();
+    plmk::Module_anmelden();
 
     // After three seconds of splash: the tray icon, and the main window unless
     // started hidden.

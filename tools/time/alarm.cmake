@@ -1,0 +1,2 @@
+# Sources of this group: target_sources(plmk_time PRIVATE ...)
+target_sources(plmk_time PRIVATE zaehl_module.cpp)

@@ -1,0 +1,9 @@
+#include "tools/Module_anmelden.h"
+
+namespace plmk {
+
+void Uhrmodule_anmelden()
+{
+}
+
+} // namespace plmk
