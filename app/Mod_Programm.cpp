@@ -12,11 +12,14 @@
 
 #include "app/variablen/Mod_Variablen.h"
 #include "language/Mod_Sprache.h"
+#include "platform/bildschirmschoner.h"
 #include "platform/ini_datei.h"
 #include "platform/pfade.h"
 #include "settings/Mod_Main_Einstellungen.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QScreen>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
@@ -83,6 +86,9 @@ Main_Hauptfenster* Hauptfenster()
 Main_Hauptfenster* Hauptfenster_holen()
 {
     if (!haupt && !endet) {
+        // The load writes many defaults (texts of every window on a first
+        // start): one file replacement each, not hundreds.
+        ini::Stapel stapel;
         haupt = new Main_Hauptfenster;
         haupt->Programm_Starten(); // the menu and the modules reach the window from here on
     }
@@ -103,6 +109,17 @@ void Hauptfenster_zeigen()
 
 void Hauptfenster_hervorholen()
 {
+    // Wake the screen first: the pointer to the screen's centre ends a running
+    // saver, and the desktop (or the X server) is told of user activity.
+    if (plattform::Bildschirmschoner_aktiv()) {
+        if (QScreen* schirm = QGuiApplication::primaryScreen()) {
+            const QRect g = schirm->geometry();
+            QCursor::setPos(schirm, qRound(g.width() / 2.0), qRound(g.height() / 2.0));
+        }
+        QCoreApplication::processEvents();
+    }
+    plattform::Bildschirmschoner_beenden();
+
     Main_Hauptfenster* h = Hauptfenster_holen();
     if (!h)
         return;

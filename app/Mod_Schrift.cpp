@@ -1,13 +1,17 @@
 #include "Mod_Schrift.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace plmk {
 
 QFont Tahoma(qreal punkte, bool fett, bool kursiv)
 {
-    QFont schrift(QStringLiteral("Tahoma"));
-    schrift.setFamilies(QStringList{QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    // Asked once: a family that is not installed would send every font
+    // through the font configuration's fallback search again.
+    static const QString familie = QFontDatabase::hasFamily(QStringLiteral("Tahoma")) ? QStringLiteral("Tahoma")
+                                                                                       : QStringLiteral("DejaVu Sans");
+    QFont schrift(familie);
     schrift.setPointSizeF(punkte);
     schrift.setBold(fett);
     schrift.setItalic(kursiv);

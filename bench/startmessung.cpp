@@ -4,9 +4,13 @@
 // Per run it measures
 //  - the time from fork() to the MapNotify of the process's first top-level
 //    window (seen by an X client that selects SubstructureNotify on the root),
-//  - user+sys CPU time of the process (/proc/<pid>/stat) from launch until its
-//    main window is mapped and the process then stays without a CPU tick for
-//    an idle interval; waiting (the splash's three seconds) costs no ticks,
+//  - the CPU time of the process from launch until its main window is mapped
+//    and the process then stays idle (under 1 ms of CPU in an idle interval);
+//    waiting (the splash's three seconds) costs no CPU. The CPU time is the
+//    sum over the process's threads of /proc/<pid>/task/*/schedstat
+//    (nanoseconds; a thread that ends keeps its last reading), because
+//    user+sys of /proc/<pid>/stat counts in 10 ms ticks, too coarse for a
+//    program that needs only a few ticks. user+sys is reported beside it,
 //  - VmHWM (/proc/<pid>/status) at that moment.
 // Each program starts twice on one fresh data and home folder: a first start
 // on empty folders, then, after the first has ended on SIGTERM, a later start
@@ -57,6 +61,10 @@ double ms_seit(Uhr::time_point start, Uhr::time_point jetzt = Uhr::now())
 // ended when the benchmark ends, also on Ctrl+C.
 std::vector<pid_t> eigene_kinder;
 
+// Set by Ctrl+C and the like: the runs stop, and the benchmark ends its
+// children and removes its folder on the normal way out.
+volatile std::sig_atomic_t abgebrochen = 0;
+
 void kinder_beenden()
 {
     for (auto it = eigene_kinder.rbegin(); it != eigene_kinder.rend(); ++it) {
@@ -72,11 +80,7 @@ void kinder_beenden()
 
 void abbruch(int)
 {
-    for (pid_t p : eigene_kinder) {
-        if (p > 0)
-            ::kill(p, SIGKILL);
-    }
-    ::_exit(130);
+    abgebrochen = 1;
 }
 
 void vergessen(pid_t pid)
@@ -102,6 +106,7 @@ pid_t starten(const std::vector<std::string>& argv, const std::vector<std::strin
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        ::signal(SIGPIPE, SIG_DFL);  // the benchmark ignores it; an ignored signal would survive exec
         const int null = ::open("/dev/null", O_RDWR);
         ::dup2(null, 0);
         const int log = logdatei.empty() ? null : ::open(logdatei.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
@@ -122,8 +127,11 @@ pid_t starten(const std::vector<std::string>& argv, const std::vector<std::strin
     return pid;
 }
 
-// utime+stime in clock ticks, all threads, exited ones included.
-std::optional<long long> cpu_ticks(pid_t pid)
+const double ms_pro_tick = 1000.0 / double(::sysconf(_SC_CLK_TCK));
+
+// user+sys of /proc/<pid>/stat in ms (all threads, ended ones included),
+// in steps of one clock tick.
+std::optional<double> cpu_stat_ms(pid_t pid)
 {
     std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
     std::string zeile;
@@ -142,8 +150,38 @@ std::optional<long long> cpu_ticks(pid_t pid)
         else if (nr == 15)
             stime = std::atoll(feld.c_str());
     }
-    return utime + stime;
+    return double(utime + stime) * ms_pro_tick;
 }
+
+// CPU time of a process to the nanosecond: the threads' run time from
+// schedstat. A thread that has ended keeps the value last read.
+class Cpu_Zaehler {
+public:
+    explicit Cpu_Zaehler(pid_t pid) : m_pid(pid) {}
+
+    std::optional<double> ms()
+    {
+        const fs::path aufgaben = "/proc/" + std::to_string(m_pid) + "/task";
+        std::error_code ec;
+        fs::directory_iterator it(aufgaben, ec);
+        if (ec)
+            return std::nullopt;
+        for (const auto& eintrag : it) {
+            std::ifstream f(eintrag.path() / "schedstat");
+            long long ns = 0;
+            if (f >> ns)
+                m_faeden[eintrag.path().filename().string()] = ns;
+        }
+        long long summe = 0;
+        for (const auto& [faden, ns] : m_faeden)
+            summe += ns;
+        return double(summe) / 1e6;
+    }
+
+private:
+    pid_t m_pid;
+    std::map<std::string, long long> m_faeden;
+};
 
 std::optional<long> vmhwm_kib(pid_t pid)
 {
@@ -194,6 +232,7 @@ public:
     Beobachter& operator=(const Beobachter&) = delete;
 
     bool ok() const { return m_ok && !xcb_connection_has_error(m_c); }
+    int fehler() const { return xcb_connection_has_error(m_c); }
 
     // The next map, configure or unmap of a top-level window, or nothing
     // within warte_ms. The time is taken when the event is read.
@@ -213,6 +252,16 @@ public:
                     return std::nullopt;
             }
         }
+    }
+
+    // Waits up to warte_ms for something from the server, keeping it.
+    void warten(int warte_ms)
+    {
+        if (!m_vorrat.empty() || lesen())
+            return;
+        pollfd p{xcb_get_file_descriptor(m_c), POLLIN, 0};
+        if (::poll(&p, 1, warte_ms) > 0)
+            lesen();
     }
 
     void verwerfen()
@@ -318,7 +367,8 @@ struct Programm {
 
 struct Einstellungen {
     int wiederholungen = 5;
-    int ruhe_ms = 500;     // no CPU tick for this long after the main window = idle
+    int ruhe_ms = 500;            // idle: less than ruhe_cpu_ms of CPU in this long
+    double ruhe_cpu_ms = 1.0;
     int zeitlimit_s = 30;  // per start
     int abtast_ms = 5;
     bool ausfuehrlich = false;
@@ -330,11 +380,10 @@ struct Messung {
     double erstes_fenster_ms = 0;
     double hauptfenster_ms = 0;
     double cpu_erstes_fenster_ms = 0;
-    double cpu_ms = 0;
+    double cpu_ms = 0;       // schedstat
+    double cpu_stat_ms = 0;  // user+sys of /proc/<pid>/stat
     double vmhwm_mib = 0;
 };
-
-const double ms_pro_tick = 1000.0 / double(::sysconf(_SC_CLK_TCK));
 
 // One private home: HOME, XDG_* and the data folder, shared by the first and
 // the later start.
@@ -388,6 +437,10 @@ Messung messen(Beobachter& x, const Programm& prog, const Heim& heim, const std:
                const Einstellungen& e, const std::string& logdatei)
 {
     Messung m;
+    // Let the writes of the previous start (and the folder clean-up) reach
+    // the disk first, so they do not slow this start down.
+    ::sync();
+    ::usleep(100000);
     x.verwerfen();
     const auto umgebung = heim.umgebung(anzeige);
 
@@ -401,8 +454,14 @@ Messung messen(Beobachter& x, const Programm& prog, const Heim& heim, const std:
     std::set<xcb_window_t> eigene;     // mapped top-level windows of pid
     std::set<xcb_window_t> fremde;     // windows of other processes
     bool erstes = false, haupt = false;
-    long long letzter_stand = -1;
-    Uhr::time_point letzte_aenderung;
+    Uhr::time_point haupt_zeit;
+    Cpu_Zaehler cpu(pid);
+    struct Probe {
+        Uhr::time_point zeit;
+        double cpu_ms;
+        double stat_ms;
+    };
+    std::vector<Probe> proben;  // since the main window was mapped
 
     const auto ist_hauptfenster = [&](xcb_window_t f) {
         if (prog.hauptfenster_name.empty())
@@ -413,6 +472,10 @@ Messung messen(Beobachter& x, const Programm& prog, const Heim& heim, const std:
     };
 
     for (;;) {
+        if (abgebrochen) {
+            m.fehler = "interrupted";
+            break;
+        }
         if (ms_seit(start) > e.zeitlimit_s * 1000.0) {
             m.fehler = !erstes ? "no window within the time limit"
                 : !haupt       ? "no main window within the time limit"
@@ -426,7 +489,13 @@ Messung messen(Beobachter& x, const Programm& prog, const Heim& heim, const std:
             return m;
         }
 
-        while (auto ereignis = x.naechstes(haupt ? 0 : e.abtast_ms)) {
+        // Between events the threads' times are read often enough that a
+        // short-lived thread loses at most a few ms.
+        const auto stand = cpu.ms();
+        if (!stand)
+            continue;  // gone: the wait above reports it
+
+        while (auto ereignis = x.naechstes(0)) {
             const xcb_window_t f = ereignis->fenster;
             if (fremde.contains(f))
                 continue;
@@ -444,32 +513,36 @@ Messung messen(Beobachter& x, const Programm& prog, const Heim& heim, const std:
                 if (!erstes) {
                     erstes = true;
                     m.erstes_fenster_ms = ms_seit(start, ereignis->zeit);
-                    m.cpu_erstes_fenster_ms = double(cpu_ticks(pid).value_or(0)) * ms_pro_tick;
+                    m.cpu_erstes_fenster_ms = cpu.ms().value_or(0);
                 }
             }
             if (!haupt && eigene.contains(f) && ist_hauptfenster(f)) {
                 haupt = true;
                 m.hauptfenster_ms = ms_seit(start, ereignis->zeit);
-                letzte_aenderung = ereignis->zeit;
+                haupt_zeit = ereignis->zeit;
             }
         }
 
         if (haupt) {
-            const auto stand = cpu_ticks(pid);
-            if (!stand)
-                continue;  // ended: the wait above reports it
             const auto jetzt = Uhr::now();
-            if (*stand != letzter_stand) {
-                letzter_stand = *stand;
-                letzte_aenderung = jetzt;
-            } else if (ms_seit(letzte_aenderung, jetzt) >= e.ruhe_ms) {
-                m.cpu_ms = double(*stand) * ms_pro_tick;
-                m.vmhwm_mib = double(vmhwm_kib(pid).value_or(0)) / 1024.0;
-                m.gueltig = true;
-                break;
+            proben.push_back({jetzt, cpu.ms().value_or(*stand), cpu_stat_ms(pid).value_or(0)});
+            // Idle: the main window has been up for the idle interval and the
+            // process used (almost) no CPU during it. The count is taken at
+            // the beginning of that quiet interval.
+            if (ms_seit(haupt_zeit, jetzt) >= e.ruhe_ms) {
+                const auto anfang = std::find_if(proben.begin(), proben.end(), [&](const Probe& p) {
+                    return ms_seit(p.zeit, jetzt) <= e.ruhe_ms;
+                });
+                if (anfang != proben.end() && proben.back().cpu_ms - anfang->cpu_ms < e.ruhe_cpu_ms) {
+                    m.cpu_ms = anfang->cpu_ms;
+                    m.cpu_stat_ms = anfang->stat_ms;
+                    m.vmhwm_mib = double(vmhwm_kib(pid).value_or(0)) / 1024.0;
+                    m.gueltig = true;
+                    break;
+                }
             }
-            ::usleep(e.abtast_ms * 1000);
         }
+        x.warten(e.abtast_ms);
     }
 
     // End it as the desktop would; the later start reads what this one stored.
@@ -568,15 +641,23 @@ int hauptprogramm(int argc, char* argv[])
         std::cerr << "--program and --minimal are required\n";
         return 2;
     }
-    toolbox.pfad = fs::absolute(toolbox.pfad).string();
-    minimal.pfad = fs::absolute(minimal.pfad).string();
+    for (Programm* p : {&toolbox, &minimal}) {
+        std::error_code ec;
+        if (!fs::is_regular_file(p->pfad, ec)) {
+            std::cerr << p->pfad << ": no such program\n";
+            return 2;
+        }
+    }
 
     struct sigaction aktion {};
     aktion.sa_handler = abbruch;
     sigemptyset(&aktion.sa_mask);
     for (int s : {SIGINT, SIGTERM, SIGHUP})
         ::sigaction(s, &aktion, nullptr);
+    // A closed output (| head) must not end the benchmark before it cleans up.
+    ::signal(SIGPIPE, SIG_IGN);
 
+    std::cout << "Start-up benchmark: the toolbox against a minimal Qt Widgets program\n";
     char muster[] = "/tmp/plmk-startmessung.XXXXXX";
     const char* basis_c = ::mkdtemp(muster);
     if (!basis_c) {
@@ -594,6 +675,23 @@ int hauptprogramm(int argc, char* argv[])
         }
     } aufraeumen{basis};
 
+    // The measured programs are copied first, so that a rebuild in the build
+    // folder during the runs changes nothing. The shipped data goes along
+    // (the runs use PLMK_DATA_DIR, but the program folder stays complete).
+    const fs::path programme = basis / "programme";
+    fs::create_directories(programme);
+    for (Programm* p : {&toolbox, &minimal}) {
+        const fs::path quelle = fs::absolute(p->pfad);
+        const fs::path ziel = programme / quelle.filename();
+        fs::copy_file(quelle, ziel);
+        const fs::path daten = quelle.parent_path() / "plmkdata";
+        std::error_code ec;
+        if (p == &toolbox && fs::is_directory(daten, ec))
+            fs::copy(daten, programme / "plmkdata", fs::copy_options::recursive, ec);
+        std::cout << "  " << links(p->titel, 8) << quelle.string() << "\n";
+        p->pfad = ziel.string();
+    }
+
     // A private X server; it names its display on the pipe.
     int rohr[2];
     if (::pipe(rohr) != 0) {
@@ -606,10 +704,21 @@ int hauptprogramm(int argc, char* argv[])
     ::close(rohr[1]);
     std::string anzeige;
     {
-        pollfd p{rohr[0], POLLIN, 0};
-        char b[16] = {};
-        if (xvfb > 0 && ::poll(&p, 1, 10000) > 0 && ::read(rohr[0], b, sizeof b - 1) > 0)
-            anzeige = ":" + std::to_string(std::atoi(b));
+        // Read the whole line: Xvfb dies if the pipe closes before its newline.
+        std::string zeile;
+        const auto bis = Uhr::now() + std::chrono::seconds(10);
+        while (xvfb > 0 && zeile.find('\n') == std::string::npos && Uhr::now() < bis) {
+            pollfd p{rohr[0], POLLIN, 0};
+            char b[16];
+            if (::poll(&p, 1, 100) <= 0)
+                continue;
+            const auto n = ::read(rohr[0], b, sizeof b);
+            if (n <= 0)
+                break;
+            zeile.append(b, size_t(n));
+        }
+        if (zeile.find('\n') != std::string::npos)
+            anzeige = ":" + std::to_string(std::atoi(zeile.c_str()));
         ::close(rohr[0]);
     }
     if (anzeige.empty()) {
@@ -618,7 +727,9 @@ int hauptprogramm(int argc, char* argv[])
     }
     Beobachter x(anzeige);
     if (!x.ok()) {
-        std::cerr << "cannot connect to " << anzeige << "\n";
+        std::cerr << "cannot connect to " << anzeige << " (xcb error " << x.fehler() << ")\n";
+        std::ifstream l(basis / "xvfb.log");
+        std::cerr << l.rdbuf();
         return 1;
     }
 
@@ -635,10 +746,9 @@ int hauptprogramm(int argc, char* argv[])
         std::cerr << "warning: no tray host (trayer) on " << anzeige << "; the program runs without a tray\n";
     ::usleep(300000);
 
-    std::cout << "Start-up benchmark on a private Xvfb " << anzeige << " (1280x800x24" << (tray ? ", trayer" : "")
-              << "), " << e.wiederholungen << " runs, idle = no CPU tick for " << e.ruhe_ms << " ms, CPU tick = "
-              << zahl(ms_pro_tick, 0) << " ms\n";
-    std::cout << "  toolbox: " << toolbox.pfad << "\n  minimal: " << minimal.pfad << "\n" << std::flush;
+    std::cout << "on a private Xvfb " << anzeige << " (1280x800x24" << (tray ? ", trayer" : ", no tray host")
+              << "), " << e.wiederholungen << " runs; idle = under " << zahl(e.ruhe_cpu_ms) << " ms CPU in "
+              << e.ruhe_ms << " ms\n" << std::flush;
 
     // [program][0 = first start, 1 = later start]
     std::map<std::string, std::array<Reihe, 2>> reihen;
@@ -646,9 +756,9 @@ int hauptprogramm(int argc, char* argv[])
     const auto paar_messen = [&](const Programm& prog, bool zaehlen, int lauf) {
         const Heim heim = heim_anlegen(basis, ++heim_nr);
         const std::string log = (heim.wurzel / "program.log").string();
-        for (int start = 0; start < 2; ++start) {
+        for (int start = 0; start < 2 && !abgebrochen; ++start) {
             Messung m = messen(x, prog, heim, anzeige, e, log);
-            if (!m.fehler.empty()) {
+            if (!m.fehler.empty() && !abgebrochen) {
                 std::cerr << "  " << prog.titel << (start ? " later" : " first") << " start, run " << lauf << ": "
                           << m.fehler << "\n";
                 std::ifstream l(log);
@@ -659,13 +769,16 @@ int hauptprogramm(int argc, char* argv[])
             if (e.ausfuehrlich || !zaehlen) {
                 std::cout << "  " << (zaehlen ? "run " + std::to_string(lauf) : std::string("warm-up")) << "  "
                           << links(prog.titel, 8) << (start ? "later" : "first") << ": first window "
-                          << zahl(m.erstes_fenster_ms) << " ms (CPU " << zahl(m.cpu_erstes_fenster_ms, 0)
+                          << zahl(m.erstes_fenster_ms) << " ms (CPU " << zahl(m.cpu_erstes_fenster_ms)
                           << " ms), main window " << zahl(m.hauptfenster_ms) << " ms, CPU to idle "
-                          << zahl(m.cpu_ms, 0) << " ms, VmHWM " << zahl(m.vmhwm_mib) << " MiB"
+                          << zahl(m.cpu_ms) << " ms (stat " << zahl(m.cpu_stat_ms, 0) << "), VmHWM "
+                          << zahl(m.vmhwm_mib) << " MiB"
                           << (m.gueltig ? "" : "  [not counted]") << "\n" << std::flush;
             }
             if (zaehlen)
                 reihen[prog.titel][start].laeufe.push_back(m);
+            if (!std::cout)
+                abgebrochen = 1;  // nobody reads the report any more
         }
         std::error_code ec;
         fs::remove_all(heim.wurzel, ec);
@@ -675,41 +788,50 @@ int hauptprogramm(int argc, char* argv[])
     // the page cache; then the runs, interleaved so that drift hits both alike.
     paar_messen(minimal, false, 0);
     paar_messen(toolbox, false, 0);
-    for (int lauf = 1; lauf <= e.wiederholungen; ++lauf) {
+    for (int lauf = 1; lauf <= e.wiederholungen && !abgebrochen; ++lauf) {
         paar_messen(minimal, true, lauf);
         paar_messen(toolbox, true, lauf);
         if (!e.ausfuehrlich)
             std::cout << "  run " << lauf << "/" << e.wiederholungen << " done\n" << std::flush;
+        if (!std::cout)
+            abgebrochen = 1;
+    }
+
+    if (abgebrochen) {
+        std::cerr << "interrupted\n";
+        return 130;
     }
 
     // The table.
-    std::cout << "\nMedians (first window: launch to MapNotify; CPU: user+sys until the main window is shown and idle;"
-                 " memory: VmHWM then)\n\n";
-    std::cout << links("", 22) << rechts("first window", 14) << rechts("main window", 13) << rechts("CPU to idle", 13)
-              << rechts("peak memory", 13) << rechts("runs", 6) << "\n";
-    std::cout << links("", 22) << rechts("ms", 14) << rechts("ms", 13) << rechts("ms", 13) << rechts("MiB", 13) << "\n";
+    std::cout << "\nMedians. first window: launch to MapNotify of the first top-level window; CPU: until the main\n"
+                 "window is mapped and idle (threads' schedstat; user+sys of /proc/<pid>/stat beside it, 10 ms\n"
+                 "ticks); peak memory: VmHWM at that moment; main window: launch to its MapNotify (splash included)\n\n";
+    std::cout << links("", 22) << rechts("first window", 13) << rechts("CPU to idle", 13) << rechts("(stat)", 8)
+              << rechts("peak memory", 13) << rechts("main window", 13) << rechts("runs", 6) << "\n";
+    std::cout << links("", 22) << rechts("ms", 13) << rechts("ms", 13) << rechts("ms", 8) << rechts("MiB", 13)
+              << rechts("ms", 13) << "\n";
     const char* namen[2] = {"first start", "later start"};
     for (int s = 0; s < 2; ++s) {
         for (const Programm* p : {&toolbox, &minimal}) {
             const Reihe& r = reihen[p->titel][s];
-            std::cout << links(std::string(p == &toolbox ? namen[s] : "") , 13) << links(p->titel, 9)
-                      << rechts(zahl(r.med(&Messung::erstes_fenster_ms)), 14)
-                      << rechts(zahl(r.med(&Messung::hauptfenster_ms)), 13)
-                      << rechts(zahl(r.med(&Messung::cpu_ms), 0), 13)
+            std::cout << links(std::string(p == &toolbox ? namen[s] : ""), 13) << links(p->titel, 9)
+                      << rechts(zahl(r.med(&Messung::erstes_fenster_ms)), 13)
+                      << rechts(zahl(r.med(&Messung::cpu_ms)), 13)
+                      << rechts(zahl(r.med(&Messung::cpu_stat_ms), 0), 8)
                       << rechts(zahl(r.med(&Messung::vmhwm_mib)), 13)
+                      << rechts(zahl(r.med(&Messung::hauptfenster_ms)), 13)
                       << rechts(std::to_string(r.gueltige()) + "/" + std::to_string(r.laeufe.size()), 6) << "\n";
         }
         const Reihe& t = reihen["toolbox"][s];
         const Reihe& m = reihen["minimal"][s];
         const auto verh = [&](double Messung::*f) {
             const double n = m.med(f);
-            return n > 0 ? zahl(t.med(f) / n, 2) + "x" : std::string("-");
+            return n > 0 && t.gueltige() > 0 ? zahl(t.med(f) / n, 2) + "x" : std::string("-");
         };
-        std::cout << links("", 13) << links("ratio", 9) << rechts(verh(&Messung::erstes_fenster_ms), 14)
-                  << rechts("", 13) << rechts(verh(&Messung::cpu_ms), 13) << rechts(verh(&Messung::vmhwm_mib), 13)
-                  << "\n\n";
+        std::cout << links("", 13) << links("ratio", 9) << rechts(verh(&Messung::erstes_fenster_ms), 13)
+                  << rechts(verh(&Messung::cpu_ms), 13) << rechts("", 8)
+                  << rechts(verh(&Messung::vmhwm_mib), 13) << "\n\n";
     }
-    std::cout << "(main window includes the splash's three seconds; it is shown for information only)\n\n";
 
     // The targets.
     struct Ziel {

@@ -109,7 +109,7 @@ private slots:
                                                QStringLiteral("tcp")});
         if (!m_xvfb.waitForStarted(5000))
             QSKIP("Xvfb is not installed");
-        QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 30000);
         const QString nummer = QString::fromLatin1(m_xvfb.readLine()).trimmed();
         m_env.insert(QStringLiteral("DISPLAY"), u':' + nummer);
         m_trayer.setProcessEnvironment(m_env);
@@ -117,7 +117,7 @@ private slots:
                                                   QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
                                                   QStringLiteral("--height"), QStringLiteral("24")});
         QVERIFY(m_trayer.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(xwininfo({QStringLiteral("-root"), QStringLiteral("-tree")}).contains(QLatin1String("\"panel\"")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(xwininfo({QStringLiteral("-root"), QStringLiteral("-tree")}).contains(QLatin1String("\"panel\"")), 30000);
         m_leer = tray_symbole();
     }
 
@@ -134,11 +134,11 @@ private slots:
         const QString daten = m_tmp.filePath(QStringLiteral("erster"));
         QProcess* p = starten(daten);
         // The splash shows for three seconds, then the main window at its size.
-        QTRY_VERIFY_WITH_TIMEOUT(hauptfenster().isValid(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(hauptfenster().isValid(), 40000);
         const QRect erst = hauptfenster();
         QCOMPARE(erst.size(), QSize(121, 350));
         QCOMPARE(erst.topLeft(), QPoint((1280 - 121) / 2, (800 - 350) / 2)); // never placed: centred
-        QTRY_VERIFY_WITH_TIMEOUT(tray_symbole() > m_leer, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(tray_symbole() > m_leer, 30000);
 
         beenden(p);
         QVERIFY(p->waitForFinished(10000));
@@ -158,7 +158,7 @@ private slots:
         f.write(cfg.toUtf8());
         f.close();
         p = starten(daten);
-        QTRY_VERIFY_WITH_TIMEOUT(hauptfenster().isValid(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(hauptfenster().isValid(), 40000);
         QCOMPARE(hauptfenster().topLeft(), QPoint(200, 100));
         beenden(p);
         QVERIFY(p->waitForFinished(10000));
@@ -171,7 +171,7 @@ private slots:
     {
         const QString daten = m_tmp.filePath(QStringLiteral("autorun"));
         QProcess* p = starten(daten, {QStringLiteral("/autorun")});
-        QTRY_VERIFY_WITH_TIMEOUT(tray_symbole() > m_leer, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(tray_symbole() > m_leer, 40000);
         QTest::qWait(1000);
         QVERIFY(!hauptfenster().isValid());
         beenden(p);

@@ -1,2 +1,8 @@
-# Sources of this group: target_sources(plmk_time PRIVATE ...)
-target_sources(plmk_time PRIVATE datum_module.cpp)
+# Sources of this group: date, calendar, three-month calendar.
+target_sources(plmk_time PRIVATE
+  datum_module.cpp
+  datum_logik.cpp datum_logik.h
+  kalender_3mk_logik.cpp kalender_3mk_logik.h
+  Tool_Datum.cpp Tool_Datum.h
+  Tool_Kalender.cpp Tool_Kalender.h
+  Tool_Kalender_3MK.cpp Tool_Kalender_3MK.h)

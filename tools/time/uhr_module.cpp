@@ -1,9 +1,30 @@
 #include "tools/Module_anmelden.h"
 
+#include "Tool_Uhrzeit.h"
+#include "Tool_Weltzeituhr.h"
+#include "zeitzonen.h"
+
+#include "app/Main_Hauptfenster.h"
+#include "app/Meldungsfenster.h"
+#include "app/Mod_Module.h"
+#include "app/Mod_Programm.h"
+#include "language/Mod_Sprache.h"
+
+#include <QPointer>
+
 namespace plmk {
 
 void Uhrmodule_anmelden()
 {
+    Modulfabrik_registrieren(QStringLiteral("Uhrzeit"), [] { return new Tool_Uhrzeit; });
+    Modulfabrik_registrieren(QStringLiteral("Weltzeituhr"), [] { return new Tool_Weltzeituhr; });
+    // The zone module's errors are shown in a message window of its own.
+    Zeitzonen_Meldung_festlegen([](const QString& text) {
+        static QPointer<Meldungsfenster> fenster;
+        if (!fenster)
+            fenster = new Meldungsfenster(QStringLiteral("Mod_Tool_Weltzeituhr_Zeitzonen_Msgbox"), Hauptfenster());
+        fenster->zeigen(Sprachtext(QStringLiteral("Main_Hauptfenster"), QStringLiteral("Main_Hauptfenster.Caption")), text);
+    });
 }
 
 } // namespace plmk

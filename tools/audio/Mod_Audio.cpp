@@ -1,0 +1,116 @@
+#include "Mod_Audio.h"
+
+#include "app/Main_Menue.h"
+#include "app/Mod_Debug.h"
+#include "app/Mod_Programm.h"
+#include "settings/Mod_Main_Einstellungen.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace plmk {
+
+namespace {
+const QString abschnitt = QStringLiteral("Audio_Dateien");
+
+plattform::Mediengeraet* ersatz = nullptr;
+
+qint64 senden(const plattform::Medienbefehl& b)
+{
+    return Medienrekorder().senden(b);
+}
+
+// Lets pending events run between the open commands, as the player expects.
+void ereignisse()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+} // namespace
+
+plattform::Pulse_Medien& Pulse_Medien()
+{
+    static plattform::Pulse_Medien pulse;
+    return pulse;
+}
+
+plattform::Medienrekorder& Medienrekorder()
+{
+    static plattform::Medienrekorder rekorder = [] {
+        plattform::Medienrekorder r(&Pulse_Medien());
+        r.zuhoerer_setzen([](const QString& befehl) { Debug_Eintrag(QStringLiteral("Mod_Audio"), befehl); });
+        return r;
+    }();
+    rekorder.weiter_setzen(ersatz ? ersatz : static_cast<plattform::Mediengeraet*>(&Pulse_Medien()));
+    return rekorder;
+}
+
+void Mediengeraet_ersetzen(plattform::Mediengeraet* geraet)
+{
+    ersatz = geraet;
+}
+
+void Audio_Stop()
+{
+    senden(plattform::Medienbefehl::Stop(Mod_Audio::Audio_Alias));
+}
+
+void Audio_Schliessen()
+{
+    senden(plattform::Medienbefehl::Schliessen(Mod_Audio::Audio_Alias));
+}
+
+void Audio_Oeffnen(const QString& pfad)
+{
+    // A missing file opens nothing; the play after it stays silent.
+    const QString datei = QFileInfo(pfad).isFile() ? QFileInfo(pfad).absoluteFilePath() : QString();
+    senden(plattform::Medienbefehl::Oeffnen(datei, plattform::Geraetetyp(datei), Mod_Audio::Audio_Alias));
+    ereignisse();
+    senden(plattform::Medienbefehl::Zeitformat_ms(Mod_Audio::Audio_Alias));
+    ereignisse();
+}
+
+void Audio_Abspielen(qint64 start_ms)
+{
+    senden(plattform::Medienbefehl::Abspielen_ab(Mod_Audio::Audio_Alias, start_ms));
+    senden(plattform::Medienbefehl::Ziel_setzen(Mod_Audio::Audio_Alias));
+}
+
+Klangplatz_Zustand Klangplatz_lesen(const QString& slot)
+{
+    Klangplatz_Zustand z;
+    z.datei = Einstellung(abschnitt, slot, Klang_Vorgabe(slot));
+    if (QFileInfo(z.datei).isFile())
+        z.status = Einstellung(abschnitt, slot + QStringLiteral("_Status"), QStringLiteral("An"));
+    else
+        z.status = QStringLiteral("Aus");
+    return z;
+}
+
+void Klang_abspielen(const QString& slot)
+{
+    const Klangplatz_Zustand z = Klangplatz_lesen(slot);
+    if (z.status != u"An")
+        return;
+    Mod_Audio::Audio_Alias = slot;
+    Audio_Stop();
+    Audio_Schliessen();
+    Audio_Oeffnen(z.datei);
+    Audio_Abspielen(0);
+}
+
+void Klaenge_beenden()
+{
+    for (const char* slot : {"Alarm", "Countdown", "ISDN-Monitor"}) {
+        Mod_Audio::Audio_Alias = QString::fromLatin1(slot);
+        Audio_Stop();
+        Audio_Schliessen();
+    }
+}
+
+void Audio_anmelden()
+{
+    Beim_Programm_Ende(&Klaenge_beenden);
+}
+
+} // namespace plmk

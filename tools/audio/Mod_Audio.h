@@ -1,0 +1,49 @@
+#pragma once
+// The notification sounds: three slots ("Alarm", "Countdown",
+// "ISDN-Monitor"), each playing its own file under its own alias, so one
+// slot's sound never disturbs another's.
+
+#include "platform/media.h"
+
+#include <QString>
+
+namespace plmk {
+
+namespace Mod_Audio {
+// The alias the operations below act on; set it to the slot's name first.
+inline QString Audio_Alias;
+} // namespace Mod_Audio
+
+void Audio_Stop();
+void Audio_Schliessen();
+void Audio_Oeffnen(const QString& pfad);
+void Audio_Abspielen(qint64 start_ms);
+
+// A slot's file and status as the settings give them (section
+// "Audio_Dateien"): a missing file switches the slot off for the run.
+struct Klangplatz_Zustand {
+    QString datei;
+    QString status; // "An" or "Aus"
+};
+Klangplatz_Zustand Klangplatz_lesen(const QString& slot);
+
+// A module's event: when its slot is on, its sound starts again from the
+// beginning.
+void Klang_abspielen(const QString& slot);
+
+// The program's end: all three slots stopped and closed.
+void Klaenge_beenden();
+
+// Registers the end of the sounds with the program's end.
+void Audio_anmelden();
+
+// Where the commands go: a recorder (it writes each command to the debug
+// log) in front of the PulseAudio slots.
+plattform::Medienrekorder& Medienrekorder();
+plattform::Pulse_Medien& Pulse_Medien();
+
+// Tests: put another device behind the recorder; nullptr restores the
+// PulseAudio slots.
+void Mediengeraet_ersetzen(plattform::Mediengeraet* geraet);
+
+} // namespace plmk

@@ -1,1 +1,0 @@
-// The audio tools start here.

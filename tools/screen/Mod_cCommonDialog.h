@@ -1,0 +1,110 @@
+#pragma once
+// The platform's open, save and print dialogs behind one small object whose
+// properties stay between calls (a later dialog starts with the previous file
+// name and filter). Filters come in the form "Description|pattern|..." and
+// are turned into the dialog's own form; ShowSave adds the filter's
+// extension; ShowSave and ShowPrinter report back by setting a property on
+// their owner ("Speichern_Pfad", "Drucken_CDlg_ok"). A failure of a dialog,
+// and a cancel when CancelError is set, is thrown as a Dialogfehler, which
+// the calling operation catches and shows (Dialogfehler_zeigen).
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <stdexcept>
+
+class QObject;
+class QPrinter;
+class QWidget;
+
+namespace plmk {
+
+class Dialogfehler : public std::runtime_error {
+public:
+    Dialogfehler(int nummer, QString quelle, QString beschreibung);
+    int nummer;
+    QString quelle;
+    QString beschreibung;
+};
+
+// The description of an extended dialog error code ("" for unknown codes).
+QString Dialogfehler_Beschreibung(int code);
+
+// Shows the error to the user in a message window; the program goes on.
+void Dialogfehler_zeigen(const Dialogfehler& fehler);
+
+// "Desc (*.bmp)|*.bmp|All|*.*" -> the dialog's name filters, one per pair,
+// patterns separated by blanks, each also in upper case (Linux names are
+// case-sensitive), and "*.*" as "*".
+QStringList Filter_umwandeln(const QString& filter);
+
+// The extension rule of ShowSave: the filter's pattern at the filter index
+// gives the extension (from its last "."); a name whose fourth character from
+// the end is not a "." gets it appended; then DefaultExt (with a leading "."
+// added) is appended when the name does not end with it.
+QString Erweiterung_anwenden(const QString& name, const QString& filter, int filterindex, const QString& defaultext);
+
+// The folder of a path, without a trailing slash.
+QString Ordner_von(const QString& pfad);
+
+// What the file dialog was asked and what it answered; tests replace the
+// dialog with a function of their own.
+struct Dateidialog_Anfrage {
+    bool speichern = false;
+    QWidget* besitzer = nullptr;
+    QString titel;
+    QString ordner;
+    QString dateiname;
+    QStringList filter;
+    int filterindex = 0; // 1-based; 0 = the first
+    int flags = 0;
+};
+struct Dateidialog_Antwort {
+    bool bestaetigt = false;
+    QString pfad;
+    int filterindex = 1;
+    int fehler = 0; // an extended error code, 0 = none
+};
+struct Druckdialog_Antwort {
+    bool bestaetigt = false;
+    int fehler = 0;
+};
+
+class Mod_cCommonDialog {
+public:
+    QString FileName;
+    QString FileTitle;
+    QString InitDir;
+    qint32 FilterIndex = 0;
+    qint32 Flags = 0;
+    qint16 MaxFileSize = 256;
+    QString DialogTitle;
+    QString DefaultExt;
+    bool CancelError = false;
+    qint16 Copies = 1;
+    qint16 FromPage = 1;
+    qint16 ToPage = 1;
+    qint16 Min = 1;
+    qint16 Max = 1;
+    QString DeviceName;
+    qint16 Orientation = 0;
+    bool PrinterDefault = false;
+
+    // The chosen path, or "" on cancel.
+    QString ShowOpen(const QString& startordner = {}, const QString& filter = {});
+    QString ShowSave(const QString& startordner = {}, const QString& filter = {}, QObject* besitzer = nullptr);
+    // Runs the print dialog on the printer; the user's choices go into it.
+    void ShowPrinter(QObject* besitzer, QPrinter& drucker);
+
+    // The dialogs themselves (tests replace them).
+    static inline std::function<Dateidialog_Antwort(const Dateidialog_Anfrage&)> Dateidialog;
+    static inline std::function<Druckdialog_Antwort(QWidget* besitzer, QPrinter& drucker)> Druckdialog;
+
+private:
+    QString datei_dialog(bool speichern, const QString& startordner, const QString& filter, QObject* besitzer);
+};
+
+// The program's printer: where prints go unless the user chooses another.
+QPrinter& Programmdrucker();
+
+} // namespace plmk

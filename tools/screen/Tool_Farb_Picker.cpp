@@ -1,0 +1,173 @@
+#include "Tool_Farb_Picker.h"
+
+#include "Mod_Bildschirmlogik.h"
+#include "bildschirmleser.h"
+
+#include "app/Mod_Platz.h"
+#include "app/Mod_Schrift.h"
+#include "app/variablen/Mod_Variablen.h"
+#include "settings/Mod_Main_Einstellungen.h"
+#include "skin/Mod_Skin.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace plmk {
+
+namespace {
+const QString abschnitt = QStringLiteral("Tool_Farb_Picker");
+}
+
+Tool_Farb_Picker::Tool_Farb_Picker() : Modulfenster(QStringLiteral("Tool_Farb_Picker"))
+{
+    QWidget* c = container();
+    m_hintergrund = new QLabel(c);
+    m_hintergrund->setObjectName(QStringLiteral("Display_Hintergrund"));
+    m_hintergrund->setGeometry(px(172, 135, 1470, 1470));
+    Farbrolle_setzen(m_hintergrund, Farbrolle::Display);
+
+    m_display = new QLabel(c);
+    m_display->setObjectName(QStringLiteral("Display_Farb_Picker"));
+    m_display->setGeometry(px(187, 150, 1440, 1440));
+    Farbrolle_setzen(m_display, Farbrolle::Display);
+
+    m_piccolor = new QLabel(m_display);
+    m_piccolor->setObjectName(QStringLiteral("piccolor"));
+    m_piccolor->setGeometry(px(675, 675, 105, 105));
+    m_piccolor->setAutoFillBackground(true);
+    m_piccolor->setFrameShape(QFrame::Box);
+
+    m_hinweis = new QLabel(m_display);
+    m_hinweis->setObjectName(QStringLiteral("lbl_Hinweis"));
+    m_hinweis->setGeometry(m_display->rect().adjusted(4, 4, -4, -4));
+    m_hinweis->setWordWrap(true);
+    m_hinweis->setAlignment(Qt::AlignCenter);
+    m_hinweis->setFont(Tahoma(7));
+    Farbrolle_setzen(m_hinweis, Farbrolle::DisplayText);
+    m_hinweis->hide();
+
+    m_label_farbe = new QLabel(c);
+    m_label_farbe->setObjectName(QStringLiteral("Label_Farbe"));
+    m_label_farbe->setGeometry(px(187, 1680, 1440, 375));
+    m_label_farbe->setAutoFillBackground(true);
+
+    m_lbl_rgb = new QLabel(m_label_farbe);
+    m_lbl_rgb->setObjectName(QStringLiteral("lbl_RGB"));
+    m_lbl_rgb->setGeometry(m_label_farbe->rect());
+    m_lbl_rgb->setAlignment(Qt::AlignCenter);
+    m_lbl_rgb->setFont(Tahoma(7.5));
+
+    int oben = 2220;
+    for (auto [knopf, name, mode] : {std::tuple{&m_rgb, "cmd_RGB", "RGB"}, std::tuple{&m_html, "cmd_HTML", "HTML"},
+                                    std::tuple{&m_web, "cmd_HTML_Web", "HTML_Web"}}) {
+        *knopf = new QPushButton(c);
+        (*knopf)->setObjectName(QLatin1String(name));
+        (*knopf)->setGeometry(px(187, oben, 1440, 330));
+        (*knopf)->setFont(Tahoma(8.25));
+        Farbrolle_setzen(*knopf, Farbrolle::Knopf);
+        const QString m = QLatin1String(mode);
+        connect(*knopf, &QPushButton::clicked, this, [this, m] { mode_setzen(m); });
+        oben += 390;
+    }
+
+    m_timer.setObjectName(QStringLiteral("Timer_Farb_Picker"));
+    m_timer.setInterval(50);
+    connect(&m_timer, &QTimer::timeout, this, &Tool_Farb_Picker::Timer_Farb_Picker_Timer);
+
+    m_mode = Einstellung(abschnitt, QStringLiteral("Mode_Picker"), QStringLiteral("RGB"));
+    knoepfe_aktualisieren();
+    laden();
+    text_aktualisieren();
+}
+
+void Tool_Farb_Picker::Farb_Picker_aktivieren()
+{
+    m_timer.start();
+}
+
+void Tool_Farb_Picker::Farb_Picker_deaktivieren()
+{
+    m_timer.stop();
+}
+
+void Tool_Farb_Picker::mode_setzen(const QString& mode)
+{
+    m_mode = mode;
+    knoepfe_aktualisieren();
+    Einstellung_setzen(abschnitt, QStringLiteral("Mode_Picker"), m_mode);
+    text_aktualisieren();
+}
+
+void Tool_Farb_Picker::knoepfe_aktualisieren()
+{
+    m_rgb->setEnabled(m_mode != u"RGB");
+    m_html->setEnabled(m_mode != u"HTML");
+    m_web->setEnabled(m_mode != u"HTML_Web");
+}
+
+void Tool_Farb_Picker::texte_setzen()
+{
+    m_rgb->setText(Sprachtext(abschnitt, QStringLiteral("cmd_RGB.Caption")));
+    m_rgb->setToolTip(Sprachtext(abschnitt, QStringLiteral("cmd_RGB.ToolTipText")));
+    m_html->setText(Sprachtext(abschnitt, QStringLiteral("cmd_HTML.Caption")));
+    m_html->setToolTip(Sprachtext(abschnitt, QStringLiteral("cmd_HTML.ToolTipText")));
+    m_web->setText(Sprachtext(abschnitt, QStringLiteral("cmd_HTML_Web.Caption")));
+    m_web->setToolTip(Sprachtext(abschnitt, QStringLiteral("cmd_HTML_Web.ToolTipText")));
+    m_hinweis->setText(Bildschirm_nicht_lesbar_Text());
+    text_aktualisieren();
+}
+
+void Tool_Farb_Picker::text_aktualisieren()
+{
+    if (!m_lbl_rgb)
+        return;
+    QString text;
+    QString tipp;
+    if (m_mode == u"HTML") {
+        text = Sprachtext(abschnitt, QStringLiteral("Bezeichner_HTML")) + HTML_Code(m_farbe);
+        tipp = Sprachtext(abschnitt, QStringLiteral("Bezeichner_HTML_ToolTipText"));
+    } else if (m_mode == u"HTML_Web") {
+        text = Sprachtext(abschnitt, QStringLiteral("Bezeichner_HTML_Web")) + Websicherer_Code(HTML_Code(m_farbe));
+        tipp = Sprachtext(abschnitt, QStringLiteral("Bezeichner_HTML_Web_ToolTipText"));
+    } else {
+        text = Sprachtext(abschnitt, QStringLiteral("lbl_RGB.Caption")) + u' ' + RGB_Werte(m_farbe);
+        tipp = Sprachtext(abschnitt, QStringLiteral("lbl_RGB.ToolTipText"));
+    }
+    // Nothing read yet: no colour to name.
+    m_lbl_rgb->setText(m_gelesen ? text : QString());
+    m_lbl_rgb->setToolTip(tipp);
+    QPalette schrift = m_lbl_rgb->palette();
+    schrift.setColor(QPalette::WindowText, Textfarbe_auf(m_farbe));
+    m_lbl_rgb->setPalette(schrift);
+    for (QLabel* l : {m_label_farbe, m_piccolor}) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, m_farbe);
+        l->setPalette(pal);
+    }
+}
+
+void Tool_Farb_Picker::Timer_Farb_Picker_Timer()
+{
+    // In the tray nobody looks: no screen reading.
+    if (Mod_Variablen::Systray_Modus == u"An")
+        return;
+    Bildschirmleser& leser = Programm_Bildschirmleser();
+    const QPoint zeiger = leser.zeiger();
+    const QRect quelle = Quellrechteck(zeiger, ansicht, zoom);
+    const QImage bild = leser.greifen(quelle);
+    if (bild.isNull()) {
+        m_display->setPixmap(QPixmap());
+        m_hinweis->show();
+        m_piccolor->hide();
+        return;
+    }
+    m_hinweis->hide();
+    m_piccolor->show();
+    m_display->setPixmap(QPixmap::fromImage(bild.scaled(ansicht, ansicht, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    // The pixel under the pointer itself, whatever the view's scale.
+    m_farbe = bild.pixelColor(zeiger - quelle.topLeft());
+    m_gelesen = true;
+    text_aktualisieren();
+}
+
+} // namespace plmk

@@ -1,0 +1,122 @@
+#include "Tool_Lupe.h"
+
+#include "Mod_Bildschirmlogik.h"
+#include "bildschirmleser.h"
+
+#include "app/Mod_Platz.h"
+#include "app/Mod_Schrift.h"
+#include "app/variablen/Mod_Variablen.h"
+#include "settings/Mod_Main_Einstellungen.h"
+#include "skin/Mod_Skin.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace plmk {
+
+namespace {
+const QString abschnitt = QStringLiteral("Tool_Lupe");
+}
+
+Tool_Lupe::Tool_Lupe() : Modulfenster(QStringLiteral("Tool_Lupe"))
+{
+    QWidget* c = container();
+    m_display = new QLabel(c);
+    m_display->setObjectName(QStringLiteral("Display_Lupe"));
+    m_display->setGeometry(px(157, 150, 1500, 1500));
+    Farbrolle_setzen(m_display, Farbrolle::Display);
+
+    m_hinweis = new QLabel(m_display);
+    m_hinweis->setObjectName(QStringLiteral("lbl_Hinweis"));
+    m_hinweis->setGeometry(m_display->rect().adjusted(4, 4, -4, -4));
+    m_hinweis->setWordWrap(true);
+    m_hinweis->setAlignment(Qt::AlignCenter);
+    m_hinweis->setFont(Tahoma(7));
+    Farbrolle_setzen(m_hinweis, Farbrolle::DisplayText);
+    m_hinweis->hide();
+
+    m_minus = new QPushButton(c);
+    m_minus->setObjectName(QStringLiteral("cmd_Faktor_Minus"));
+    m_minus->setGeometry(px(157, 1800, 375, 330));
+    m_plus = new QPushButton(c);
+    m_plus->setObjectName(QStringLiteral("cmd_Faktor_Plus"));
+    m_plus->setGeometry(px(1282, 1800, 375, 330));
+    for (QPushButton* k : {m_minus, m_plus}) {
+        k->setFont(Tahoma(8.25, true));
+        Farbrolle_setzen(k, Farbrolle::Knopf);
+    }
+    m_zoom = new QLabel(c);
+    m_zoom->setObjectName(QStringLiteral("lbl_Zoom"));
+    m_zoom->setGeometry(px(532, 1800, 750, 330));
+    m_zoom->setAlignment(Qt::AlignCenter);
+    m_zoom->setFont(Tahoma(8.25));
+    Farbrolle_setzen(m_zoom, Farbrolle::Beschriftung);
+
+    connect(m_minus, &QPushButton::clicked, this, [this] {
+        if (m_faktor > Lupe_Faktor_min)
+            --m_faktor;
+        aktualisieren();
+    });
+    connect(m_plus, &QPushButton::clicked, this, [this] {
+        if (m_faktor < Lupe_Faktor_max)
+            ++m_faktor;
+        aktualisieren();
+    });
+
+    m_timer.setObjectName(QStringLiteral("Timer_Lupe"));
+    m_timer.setInterval(50);
+    connect(&m_timer, &QTimer::timeout, this, &Tool_Lupe::Timer_Lupe_Timer);
+
+    m_faktor = Lupe_Faktor_aus_Text(
+        Einstellung(abschnitt, QStringLiteral("Faktor"), Lupe_Faktor_als_Text(Lupe_Faktor_Vorgabe)));
+    laden();
+    aktualisieren();
+}
+
+void Tool_Lupe::Lupe_aktivieren()
+{
+    m_timer.start();
+}
+
+void Tool_Lupe::Lupe_deaktivieren()
+{
+    m_timer.stop();
+}
+
+void Tool_Lupe::texte_setzen()
+{
+    m_minus->setText(Sprachtext(abschnitt, QStringLiteral("cmd_Faktor_Minus.Caption")));
+    m_plus->setText(Sprachtext(abschnitt, QStringLiteral("cmd_Faktor_Plus.Caption")));
+    m_hinweis->setText(Bildschirm_nicht_lesbar_Text());
+    aktualisieren();
+}
+
+void Tool_Lupe::aktualisieren()
+{
+    m_minus->setEnabled(m_faktor != Lupe_Faktor_min);
+    m_plus->setEnabled(m_faktor != Lupe_Faktor_max);
+    m_zoom->setText(Sprachtext(abschnitt, QStringLiteral("Bezeichnung_Zoom")) + u' ' + QString::number(m_faktor) +
+                    Sprachtext(abschnitt, QStringLiteral("Bezeichnung_Zoom_Faktorzeichen")));
+}
+
+void Tool_Lupe::beim_schliessen()
+{
+    Einstellung_setzen(abschnitt, QStringLiteral("Faktor"), Lupe_Faktor_als_Text(m_faktor));
+}
+
+void Tool_Lupe::Timer_Lupe_Timer()
+{
+    if (Mod_Variablen::Systray_Modus == u"An")
+        return;
+    Bildschirmleser& leser = Programm_Bildschirmleser();
+    const QImage bild = leser.greifen(Quellrechteck(leser.zeiger(), ansicht, m_faktor));
+    if (bild.isNull()) {
+        m_display->setPixmap(QPixmap());
+        m_hinweis->show();
+        return;
+    }
+    m_hinweis->hide();
+    m_display->setPixmap(QPixmap::fromImage(bild.scaled(ansicht, ansicht, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+}
+
+} // namespace plmk

@@ -1,0 +1,419 @@
+#include "Tool_Screenshot.h"
+
+#include "Mod_Bildschirmlogik.h"
+#include "Tool_Screenshot_Anzeigen.h"
+#include "Tool_Screenshot_Drucken.h"
+#include "bildschirmleser.h"
+
+#include "app/Main_Hauptfenster.h"
+#include "app/Meldungsfenster.h"
+#include "app/Mod_Fensterfunktionen.h"
+#include "app/Mod_Platz.h"
+#include "app/Mod_Programm.h"
+#include "app/Mod_Schrift.h"
+#include "app/variablen/Mod_Variablen.h"
+#include "locale/Mod_Gebietsschema.h"
+#include "platform/uhr.h"
+#include "settings/Mod_Main_Einstellungen.h"
+#include "skin/Mod_Skin.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QUrl>
+#include <QWindow>
+
+namespace plmk {
+
+namespace {
+const QString abschnitt = QStringLiteral("Tool_Screenshot");
+const char* const knopfnamen[7] = {"cmd_Neu",      "cmd_Screenshot", "cmd_Anzeigen", "cmd_Kopieren",
+                                   "cmd_Speichern", "cmd_Bearbeiten", "cmd_Drucken"};
+enum { Neu, Screenshot, Anzeigen, Kopieren, Speichern, Bearbeiten, Drucken };
+constexpr int display_links = 10;
+constexpr int display_oben = 8;
+constexpr int knopf_hoehe = 17;
+// Ticks of 20 ms the capture waits at most for the main window to vanish.
+constexpr int hoechstens_warten = 50;
+
+QString text(const char* schluessel)
+{
+    return Sprachtext(abschnitt, QLatin1String(schluessel));
+}
+} // namespace
+
+// --- overwrite question ----------------------------------------------------
+
+Tool_Screenshot_Msgbox_Ueberschreiben::Tool_Screenshot_Msgbox_Ueberschreiben(QWidget* hauptfenster,
+                                                                             const QString& datei,
+                                                                             std::function<void()> bei_ja,
+                                                                             std::function<void()> bei_nein)
+    : Dialogfenster(QStringLiteral("Tool_Screenshot_Msgbox_Ueberschreiben"), Textziel::Modul, hauptfenster),
+      m_datei(datei)
+{
+    for (int i = 0; i < 3; ++i) {
+        m_zeilen[i] = new QLabel(this);
+        m_zeilen[i]->setObjectName(QStringLiteral("lbl_Mldg%1").arg(i + 1));
+        m_zeilen[i]->setTextFormat(Qt::PlainText);
+        m_zeilen[i]->setFont(Tahoma(8.25));
+        m_zeilen[i]->move(px(240), px(200 + 220 * i));
+        Farbrolle_setzen(m_zeilen[i], Farbrolle::Beschriftung);
+    }
+    m_ja = new QPushButton(this);
+    m_ja->setObjectName(QStringLiteral("cmd_Ja"));
+    m_nein = new QPushButton(this);
+    m_nein->setObjectName(QStringLiteral("cmd_Nein"));
+    for (QPushButton* k : {m_ja, m_nein}) {
+        k->resize(px(1095), px(375));
+        Farbrolle_setzen(k, Farbrolle::Knopf);
+    }
+    connect(m_ja, &QPushButton::clicked, this, [this, bei_ja] {
+        close();
+        bei_ja();
+    });
+    connect(m_nein, &QPushButton::clicked, this, [this, bei_nein] {
+        close();
+        bei_nein();
+    });
+    laden();
+    nach_vorn();
+    QApplication::beep();
+}
+
+void Tool_Screenshot_Msgbox_Ueberschreiben::texte_setzen()
+{
+    setWindowTitle(text("cmd_Speichern.ToolTipText"));
+    const QString zeilen[3] = {text("Abfrage_Ueberschreiben1"), m_datei + u' ' + text("Abfrage_Ueberschreiben2"),
+                               text("Abfrage_Ueberschreiben3")};
+    int breite = Meldungsfenster::kleinste_breite;
+    for (int i = 0; i < 3; ++i) {
+        m_zeilen[i]->setText(zeilen[i]);
+        m_zeilen[i]->adjustSize();
+        breite = std::max(breite, twips(m_zeilen[i]->width()) + 600);
+    }
+    m_ja->setText(Mod_Variablen::MsgBox_Ja_Text);
+    m_nein->setText(Mod_Variablen::MsgBox_Nein_Text);
+    setFixedSize(px(breite), px(1680));
+    const int mitte = width() / 2;
+    m_ja->move(mitte - m_ja->width() - px(75), px(1100));
+    m_nein->move(mitte + px(75), px(1100));
+}
+
+// --- clipboard notice ------------------------------------------------------
+
+Tool_Screenshot_Msgbox_Zwischenablage::Tool_Screenshot_Msgbox_Zwischenablage(QWidget* hauptfenster,
+                                                                             const QString& text, int mindestbreite,
+                                                                             std::function<void()> am_ende)
+    : Dialogfenster(QStringLiteral("Tool_Screenshot_Msgbox_Zwischenablage"), Textziel::Modul, hauptfenster),
+      m_am_ende(std::move(am_ende))
+{
+    setWindowFlag(Qt::FramelessWindowHint);
+    m_text = new QLabel(text, this);
+    m_text->setObjectName(QStringLiteral("lbl_Mldg1"));
+    m_text->setFont(Tahoma(8.25));
+    m_text->adjustSize();
+    Farbrolle_setzen(m_text, Farbrolle::Beschriftung);
+    m_textbreite = m_text->width();
+    const int breite = std::max(twips(m_textbreite) + 600, mindestbreite);
+    setFixedSize(px(breite), px(900));
+    m_text->move((width() - m_textbreite) / 2, px(200));
+    // The strip grows under the text inside a thin frame.
+    auto* rahmen = new QLabel(this);
+    rahmen->setFrameShape(QFrame::Box);
+    rahmen->setGeometry(m_text->x() - 1, px(520), m_textbreite + 2, px(150));
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("lbl_Status"));
+    m_status->setAutoFillBackground(true);
+    m_status->setGeometry(m_text->x(), px(520) + 1, 0, px(150) - 2);
+    Farbrolle_setzen(m_status, Farbrolle::Knopf);
+    laden();
+    QPalette pal = m_status->palette();
+    pal.setColor(QPalette::Window, Mod_Variablen::Farbe_Panel);
+    m_status->setPalette(pal);
+    setCursor(Qt::WaitCursor);
+    m_timer.setInterval(25);
+    connect(&m_timer, &QTimer::timeout, this, &Tool_Screenshot_Msgbox_Zwischenablage::schritt);
+    m_timer.start();
+    nach_vorn();
+}
+
+void Tool_Screenshot_Msgbox_Zwischenablage::schritt()
+{
+    ++m_schritt;
+    m_status->resize(m_textbreite * m_schritt / 25, m_status->height());
+    if (m_schritt < 25)
+        return;
+    m_timer.stop();
+    if (m_am_ende)
+        m_am_ende();
+    close();
+}
+
+// --- the tool --------------------------------------------------------------
+
+Tool_Screenshot::Tool_Screenshot() : Modulfenster(QStringLiteral("Tool_Screenshot"))
+{
+    QWidget* c = container();
+    m_display = new QLabel(c);
+    m_display->setObjectName(QStringLiteral("Display_Screenshot"));
+    m_display->setAlignment(Qt::AlignCenter);
+    m_display->setFrameShape(QFrame::Box);
+    m_display->setWordWrap(true);
+    m_display->setFont(Tahoma(6.75));
+    Farbrolle_setzen(m_display, Farbrolle::Display);
+    for (int i = 0; i < 7; ++i) {
+        m_knoepfe[i] = new QPushButton(c);
+        m_knoepfe[i]->setObjectName(QLatin1String(knopfnamen[i]));
+        m_knoepfe[i]->setFont(Tahoma(8.25));
+        Farbrolle_setzen(m_knoepfe[i], Farbrolle::Knopf);
+    }
+    connect(m_knoepfe[Neu], &QPushButton::clicked, this, &Tool_Screenshot::cmd_Neu_Click);
+    connect(m_knoepfe[Screenshot], &QPushButton::clicked, this, &Tool_Screenshot::cmd_Screenshot_Click);
+    connect(m_knoepfe[Anzeigen], &QPushButton::clicked, this, &Tool_Screenshot::cmd_Anzeigen_Click);
+    connect(m_knoepfe[Kopieren], &QPushButton::clicked, this, &Tool_Screenshot::cmd_Kopieren_Click);
+    connect(m_knoepfe[Speichern], &QPushButton::clicked, this, &Tool_Screenshot::cmd_Speichern_Click);
+    connect(m_knoepfe[Bearbeiten], &QPushButton::clicked, this, &Tool_Screenshot::cmd_Bearbeiten_Click);
+    connect(m_knoepfe[Drucken], &QPushButton::clicked, this, &Tool_Screenshot::cmd_Drucken_Click);
+
+    m_timer.setObjectName(QStringLiteral("Timer"));
+    m_timer.setInterval(20);
+    connect(&m_timer, &QTimer::timeout, this, &Tool_Screenshot::Timer_Timer);
+
+    laden();
+    const QList<QRect> schirme = Programm_Bildschirmleser().bildschirme();
+    const QSize schirm = schirme.isEmpty() ? QSize(1024, 768) : schirme.constFirst().size();
+    const int y = Neue_Hoehe_Display(schirm.width(), schirm.height());
+    Button_neu_anordnen(y);
+    m_display->setGeometry(display_links, display_oben, 100, std::min(y, Thumbnail_Hoehe_max));
+    cmd_Neu_Click();
+}
+
+Tool_Screenshot::~Tool_Screenshot()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{m_anzeigen, m_drucken, m_frage, m_notiz, m_meldung})
+        delete w;
+}
+
+void Tool_Screenshot::texte_setzen()
+{
+    for (int i = 0; i < 7; ++i) {
+        m_knoepfe[i]->setText(text((QByteArray(knopfnamen[i]) + ".Caption").constData()));
+        m_knoepfe[i]->setToolTip(text((QByteArray(knopfnamen[i]) + ".ToolTipText").constData()));
+    }
+    if (m_aufnahme.isNull() && !Programm_Bildschirmleser().lesbar())
+        m_display->setText(Bildschirm_nicht_lesbar_Text());
+}
+
+void Tool_Screenshot::beim_schliessen()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{m_anzeigen, m_drucken, m_frage, m_notiz})
+        if (w)
+            w->close();
+}
+
+void Tool_Screenshot::Button_neu_anordnen(int y)
+{
+    for (int i = 0; i < 7; ++i)
+        m_knoepfe[i]->setGeometry(display_links, display_oben + y + Knopf_Abstand[i], 100, knopf_hoehe);
+}
+
+void Tool_Screenshot::Button_Status_aktualisieren(bool aufnahme_da)
+{
+    for (int i : {Neu, Anzeigen, Kopieren, Speichern, Bearbeiten, Drucken})
+        m_knoepfe[i]->setEnabled(aufnahme_da);
+    m_knoepfe[Screenshot]->setEnabled(!aufnahme_da);
+    if (m_gespeichert.isEmpty())
+        m_knoepfe[Bearbeiten]->setEnabled(false);
+}
+
+QString Tool_Screenshot::thumbnail_tooltip() const
+{
+    return m_tooltip;
+}
+
+void Tool_Screenshot::cmd_Neu_Click()
+{
+    m_aufnahme = QImage();
+    m_tooltip.clear();
+    m_display->setPixmap(QPixmap());
+    m_display->setText(Programm_Bildschirmleser().lesbar() ? QString() : Bildschirm_nicht_lesbar_Text());
+    m_display->setToolTip(QString());
+    Button_Status_aktualisieren(false);
+}
+
+void Tool_Screenshot::cmd_Screenshot_Click()
+{
+    m_knoepfe[Screenshot]->setEnabled(false);
+    if (Main_Hauptfenster* h = Hauptfenster()) {
+        h->setCursor(Qt::WaitCursor);
+        h->hide();
+    }
+    QCoreApplication::processEvents();
+    m_versuche = 0;
+    m_nachlauf = 0;
+    m_timer.start();
+}
+
+void Tool_Screenshot::Timer_Timer()
+{
+    ++m_versuche;
+    // Wait until the window system has really taken the main window off the
+    // screen, then one tick more for what lay behind it to repaint.
+    Main_Hauptfenster* h = Hauptfenster();
+    const bool noch_da = h && h->windowHandle() && h->windowHandle()->isExposed();
+    if (noch_da && m_versuche < hoechstens_warten) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    if (m_nachlauf++ < 2)
+        return;
+    m_timer.stop();
+
+    Bildschirmleser& leser = Programm_Bildschirmleser();
+    const QList<QRect> schirme = leser.bildschirme();
+    const QImage bild = schirme.isEmpty() ? QImage() : leser.greifen(schirme.constFirst());
+    QCoreApplication::processEvents();
+
+    if (bild.isNull()) {
+        cmd_Neu_Click();
+        m_display->setText(Bildschirm_nicht_lesbar_Text());
+    } else {
+        aufnahme_uebernehmen(bild);
+    }
+    if (h) {
+        h->unsetCursor();
+        h->show();
+        if (Mod_Variablen::Vordergrund_Modus == u"An")
+            Vordergrund_setzen(h, true);
+    }
+    emit aufgenommen();
+}
+
+void Tool_Screenshot::aufnahme_uebernehmen(const QImage& bild)
+{
+    m_aufnahme = bild;
+    const QDateTime jetzt = plattform::Programmuhr().jetzt();
+    m_tooltip = Thumbnail_Tooltip(text("cmd_Anzeigen.ToolTipText_Hoehe_mal_Breite"), bild.size(),
+                                  Kurzes_Datum(jetzt.date()), Lange_Zeit(jetzt.time()));
+    const int y = Neue_Hoehe_Display(bild.width(), bild.height());
+    m_display->setGeometry(display_links, display_oben, 100, y);
+    Button_neu_anordnen(y);
+    // Scaled in memory; no file on the way.
+    m_display->setText(QString());
+    m_display->setPixmap(QPixmap::fromImage(
+        bild.scaled(Thumbnail_Groesse(bild.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    m_display->setToolTip(m_tooltip);
+    Button_Status_aktualisieren(true);
+}
+
+void Tool_Screenshot::cmd_Kopieren_Click()
+{
+    m_knoepfe[Kopieren]->setEnabled(false);
+    if (m_notiz)
+        m_notiz->close();
+    if (Main_Hauptfenster* h = Hauptfenster())
+        h->setCursor(Qt::WaitCursor);
+    m_notiz = new Tool_Screenshot_Msgbox_Zwischenablage(Hauptfenster(), text("cmd_Kopieren.ToolTipText"),
+                                                        Meldungsfenster::kleinste_breite, [this] {
+                                                            if (Main_Hauptfenster* h = Hauptfenster())
+                                                                h->unsetCursor();
+                                                            m_knoepfe[Kopieren]->setEnabled(true);
+                                                            Button_Status_aktualisieren(true);
+                                                        });
+    QGuiApplication::clipboard()->clear();
+    QGuiApplication::clipboard()->setImage(m_aufnahme);
+}
+
+void Tool_Screenshot::meldung(const QString& text)
+{
+    if (!m_meldung)
+        m_meldung = new Meldungsfenster(QStringLiteral("Tool_Screenshot_Msgbox"), Hauptfenster());
+    m_meldung->zeigen(Sprachtext(abschnitt, QStringLiteral("cmd_Speichern.ToolTipText")), text);
+}
+
+bool Tool_Screenshot::Speichern_ueberschreiben()
+{
+    // Written beside the old file and renamed over it: a failure keeps the old one.
+    QSaveFile datei(m_gespeichert);
+    const bool ok = !m_aufnahme.isNull() && datei.open(QIODevice::WriteOnly) && m_aufnahme.save(&datei, "BMP") &&
+                    datei.commit();
+    if (!ok) {
+        const QString fehler = datei.errorString();
+        const QString pfad = m_gespeichert;
+        m_gespeichert.clear();
+        meldung(Sprachtext(Mod_Variablen::Sprache, Sprachdateipfad(), abschnitt, QStringLiteral("Speichern_Fehler"),
+                           QStringLiteral("Die Datei konnte nicht gespeichert werden:"),
+                           QStringLiteral("The file could not be saved:"),
+                           QStringLiteral("No se pudo guardar el fichero:")) +
+                u'\n' + pfad + u'\n' + fehler);
+    }
+    Button_Status_aktualisieren(true);
+    return ok;
+}
+
+void Tool_Screenshot::cmd_Speichern_Click()
+{
+    m_knoepfe[Bearbeiten]->setEnabled(false);
+    QString start = Einstellung(abschnitt, QStringLiteral("Pfad"), QString());
+    if (start.isEmpty() || !QFileInfo(start).isDir())
+        start = QCoreApplication::applicationDirPath();
+    const QString filter = text("Screenshot_Speichern_Filter") + QStringLiteral(" (*.bmp)|*.bmp");
+    QString pfad;
+    try {
+        pfad = m_dialog.ShowSave(start, filter, this);
+    } catch (const Dialogfehler& fehler) {
+        m_gespeichert.clear();
+        Button_Status_aktualisieren(true);
+        Dialogfehler_zeigen(fehler);
+        return;
+    }
+    m_gespeichert = pfad;
+    if (pfad.isEmpty()) {
+        Button_Status_aktualisieren(true);
+        return;
+    }
+    if (QFileInfo::exists(pfad)) {
+        if (m_frage)
+            m_frage->close();
+        m_frage = new Tool_Screenshot_Msgbox_Ueberschreiben(
+            Hauptfenster(), pfad, [this] { Speichern_ueberschreiben(); },
+            [this] { QTimer::singleShot(0, this, &Tool_Screenshot::cmd_Speichern_Click); });
+    } else {
+        Speichern_ueberschreiben();
+    }
+    Einstellung_setzen(abschnitt, QStringLiteral("Pfad"), Speichern_Pfad);
+}
+
+void Tool_Screenshot::cmd_Bearbeiten_Click()
+{
+    if (!m_gespeichert.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(m_gespeichert));
+}
+
+void Tool_Screenshot::cmd_Anzeigen_Click()
+{
+    if (m_anzeigen)
+        m_anzeigen->close();
+    m_anzeigen = new Tool_Screenshot_Anzeigen(m_aufnahme, m_tooltip);
+    m_anzeigen->show();
+}
+
+void Tool_Screenshot::cmd_Drucken_Click()
+{
+    Button_Status_aktualisieren(true);
+    if (m_drucken && m_drucken->isVisible())
+        return;
+    m_knoepfe[Drucken]->setEnabled(false);
+    m_drucken = new Tool_Screenshot_Drucken(m_aufnahme, Hauptfenster(),
+                                            [this] { m_knoepfe[Drucken]->setEnabled(!m_aufnahme.isNull()); });
+    m_drucken->Druckdialog_aufrufen();
+}
+
+} // namespace plmk

@@ -1,0 +1,118 @@
+#pragma once
+// The screenshot tool: captures the screen without the program's main window,
+// shows a thumbnail, copies the capture to the clipboard, saves it as a
+// bitmap file, opens the saved file in the user's image program, shows it at
+// full size and prints it.
+
+#include "Mod_cCommonDialog.h"
+
+#include "app/Dialogfenster.h"
+#include "app/Modulfenster.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QTimer>
+
+class QLabel;
+class QPushButton;
+
+namespace plmk {
+
+class Tool_Screenshot_Anzeigen;
+class Tool_Screenshot_Drucken;
+class Meldungsfenster;
+
+// The overwrite question: three lines, Yes and No.
+class Tool_Screenshot_Msgbox_Ueberschreiben : public Dialogfenster {
+    Q_OBJECT
+public:
+    Tool_Screenshot_Msgbox_Ueberschreiben(QWidget* hauptfenster, const QString& datei, std::function<void()> bei_ja,
+                                          std::function<void()> bei_nein);
+
+protected:
+    void texte_setzen() override;
+
+private:
+    QString m_datei;
+    QLabel* m_zeilen[3];
+    QPushButton* m_ja;
+    QPushButton* m_nein;
+};
+
+// The short notice that the capture is on the clipboard, with its growing strip.
+class Tool_Screenshot_Msgbox_Zwischenablage : public Dialogfenster {
+    Q_OBJECT
+public:
+    Tool_Screenshot_Msgbox_Zwischenablage(QWidget* hauptfenster, const QString& text, int mindestbreite,
+                                          std::function<void()> am_ende);
+
+private:
+    void schritt();
+
+    QTimer m_timer;
+    int m_schritt = 1;
+    int m_textbreite = 0;
+    QLabel* m_text;
+    QLabel* m_status;
+    std::function<void()> m_am_ende;
+};
+
+class Tool_Screenshot : public Modulfenster {
+    Q_OBJECT
+    Q_PROPERTY(QString Speichern_Pfad MEMBER Speichern_Pfad)
+public:
+    Tool_Screenshot();
+    ~Tool_Screenshot() override;
+
+    QString Speichern_Pfad;
+
+    const QImage& aufnahme() const { return m_aufnahme; }
+    QString gespeicherte_Datei() const { return m_gespeichert; }
+    QString thumbnail_tooltip() const;
+
+    void Button_Status_aktualisieren(bool aufnahme_da);
+    void Button_neu_anordnen(int y);
+
+    // Saves the capture over the file: true when the file holds it now. A
+    // failed save keeps the old file and is shown to the user.
+    bool Speichern_ueberschreiben();
+
+    // The capture as if it had just been taken (tests, and after the grab).
+    void aufnahme_uebernehmen(const QImage& bild);
+
+    void cmd_Neu_Click();
+    void cmd_Screenshot_Click();
+    void cmd_Kopieren_Click();
+    void cmd_Speichern_Click();
+    void cmd_Bearbeiten_Click();
+    void cmd_Anzeigen_Click();
+    void cmd_Drucken_Click();
+
+signals:
+    void aufgenommen();
+
+protected:
+    void texte_setzen() override;
+    void beim_schliessen() override;
+
+private:
+    void Timer_Timer();
+    void meldung(const QString& text);
+
+    QImage m_aufnahme;
+    QString m_gespeichert;
+    QString m_tooltip;
+    int m_versuche = 0;
+    int m_nachlauf = 0;
+    Mod_cCommonDialog m_dialog;
+    QTimer m_timer;
+    QLabel* m_display;
+    QPushButton* m_knoepfe[7];
+    QPointer<Tool_Screenshot_Anzeigen> m_anzeigen;
+    QPointer<Tool_Screenshot_Drucken> m_drucken;
+    QPointer<Tool_Screenshot_Msgbox_Ueberschreiben> m_frage;
+    QPointer<Tool_Screenshot_Msgbox_Zwischenablage> m_notiz;
+    QPointer<Meldungsfenster> m_meldung;
+};
+
+} // namespace plmk

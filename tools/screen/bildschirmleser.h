@@ -1,0 +1,50 @@
+#pragma once
+// Reading the screen: where the mouse pointer is, and the pixels of a
+// rectangle of the desktop. The tools talk to this interface only, so tests
+// can hand in a screen of their own.
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+namespace plmk {
+
+class Bildschirmleser {
+public:
+    virtual ~Bildschirmleser() = default;
+
+    // The pointer in desktop pixels.
+    virtual QPoint zeiger() const = 0;
+
+    // The rectangle of the desktop; what lies beyond the screens' edges is
+    // black, as a copy of the screen gives it. A null image when the screen
+    // cannot be read at all (see lesbar()).
+    QImage greifen(const QRect& bereich);
+
+    // False where the session does not let programs read the screen (Wayland),
+    // or when the last grab came back empty.
+    bool lesbar() const { return grundsaetzlich_lesbar() && !m_leer; }
+
+    // The screens of the desktop, in desktop pixels; the first is the primary one.
+    virtual QList<QRect> bildschirme() const = 0;
+
+protected:
+    // Pixels of a rectangle that lies wholly on the screen with that geometry.
+    virtual QImage lesen(const QRect& bildschirm, const QRect& bereich) = 0;
+    virtual bool grundsaetzlich_lesbar() const { return true; }
+
+private:
+    bool m_leer = false;
+};
+
+// The reader the tools use: the real screen unless a test replaced it.
+Bildschirmleser& Programm_Bildschirmleser();
+
+// Replaces the reader (nullptr: the real one again). The caller keeps ownership.
+void Bildschirmleser_ersetzen(Bildschirmleser* leser);
+
+// The message shown instead of the picture when the screen cannot be read.
+QString Bildschirm_nicht_lesbar_Text();
+
+} // namespace plmk

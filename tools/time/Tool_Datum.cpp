@@ -1,0 +1,155 @@
+#include "Tool_Datum.h"
+
+#include "app/Meldungsfenster.h"
+#include "app/Mod_Platz.h"
+#include "app/Main_Hauptfenster.h"
+#include "app/Mod_Programm.h"
+#include "app/Mod_Schrift.h"
+#include "app/variablen/Mod_Variablen.h"
+#include "locale/Mod_Gebietsschema.h"
+#include "platform/uhr.h"
+#include "skin/Mod_Skin.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace plmk {
+
+namespace {
+const QString abschnitt = QStringLiteral("Tool_Datum");
+
+QLabel* anzeigezeile(QWidget* eltern, const char* name, const QRect& platz, const QFont& schrift)
+{
+    auto* l = new QLabel(eltern);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(platz);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(schrift);
+    Farbrolle_setzen(l, Farbrolle::DisplayText);
+    return l;
+}
+} // namespace
+
+Tool_Datum::Tool_Datum() : Modulfenster(QStringLiteral("Tool_Datum"))
+{
+    QWidget* c = container();
+    m_display = new QWidget(c);
+    m_display->setObjectName(QStringLiteral("Display"));
+    m_display->setGeometry(px(157, 150, 1500, 1095));
+    Farbrolle_setzen(m_display, Farbrolle::Display);
+
+    m_wochentag = anzeigezeile(m_display, "lbl_Display_Wochentag", px(0, 60, 1500, 240), Tahoma(8.25));
+    m_kalenderwoche = anzeigezeile(m_display, "lbl_Display_Kalenderwoche", px(0, 300, 1500, 240), Tahoma(8.25));
+    m_tage = anzeigezeile(m_display, "lbl_Display_TageResttage", px(0, 540, 1500, 240), Tahoma(8.25));
+    m_datum = anzeigezeile(m_display, "lbl_Display_Datum", px(0, 780, 1500, 300), Tahoma(12.75, true));
+
+    struct Zeile {
+        const char* minus;
+        const char* label;
+        const char* plus;
+        datum::Schritt schritt_minus;
+        datum::Schritt schritt_plus;
+        QLabel** ziel;
+    };
+    const Zeile zeilen[] = {
+        {"cmd_TagMinus", "lbl_Tag", "cmd_TagPlus", datum::Schritt::TagMinus, datum::Schritt::TagPlus, &m_lbl_tag},
+        {"cmd_MonatMinus", "lbl_Monat", "cmd_MonatPlus", datum::Schritt::MonatMinus, datum::Schritt::MonatPlus,
+         &m_lbl_monat},
+        {"cmd_JahrMinus", "lbl_Jahr", "cmd_JahrPus", datum::Schritt::JahrMinus, datum::Schritt::JahrPlus, &m_lbl_jahr},
+    };
+    int oben = 1440;
+    for (const Zeile& z : zeilen) {
+        auto* minus = new QPushButton(c);
+        minus->setObjectName(QLatin1String(z.minus));
+        minus->setGeometry(px(157, oben, 375, 315));
+        auto* plus = new QPushButton(c);
+        plus->setObjectName(QLatin1String(z.plus));
+        plus->setGeometry(px(1282, oben, 375, 315));
+        auto* label = new QLabel(c);
+        label->setObjectName(QLatin1String(z.label));
+        label->setGeometry(px(532, oben, 750, 315));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(Tahoma(8.25));
+        Farbrolle_setzen(label, Farbrolle::Beschriftung);
+        *z.ziel = label;
+        for (QPushButton* k : {minus, plus}) {
+            k->setFont(Tahoma(8.25, true));
+            Farbrolle_setzen(k, Farbrolle::Knopf);
+            m_knoepfe.append(k);
+        }
+        const datum::Schritt sm = z.schritt_minus, sp = z.schritt_plus;
+        connect(minus, &QPushButton::clicked, this, [this, sm] { datum_setzen(sm); });
+        connect(plus, &QPushButton::clicked, this, [this, sp] { datum_setzen(sp); });
+        oben += 420;
+    }
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer_Datum_pruefen"));
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        if (m_timer->interval() == 1)
+            m_timer->setInterval(1000);
+        Datum_anzeigen();
+    });
+
+    laden();
+    Datum_anzeigen();
+}
+
+void Tool_Datum::texte_setzen()
+{
+    for (QPushButton* k : m_knoepfe)
+        k->setText(Sprachtext(abschnitt, k->objectName() + QStringLiteral(".Caption")));
+    m_wochentag->setToolTip(Sprachtext(abschnitt, QStringLiteral("lbl_Display_Wochentag.ToolTipText")));
+    m_bezeichner_kw = Sprachtext(abschnitt, QStringLiteral("lbl_Display_Kalenderwoche Bezeichner KW"));
+    m_kalenderwoche->setToolTip(Sprachtext(abschnitt, QStringLiteral("lbl_Display_Kalenderwoche.ToolTipText")));
+    m_tage->setToolTip(Sprachtext(abschnitt, QStringLiteral("lbl_Display_TageResttage.ToolTipText")));
+    m_datum->setToolTip(Sprachtext(abschnitt, QStringLiteral("lbl_Display_Datum.ToolTipText")));
+    m_lbl_tag->setText(Sprachtext(abschnitt, QStringLiteral("lbl_Tag.Caption")));
+    m_lbl_monat->setText(Sprachtext(abschnitt, QStringLiteral("lbl_Monat.Caption")));
+    m_lbl_jahr->setText(Sprachtext(abschnitt, QStringLiteral("lbl_Jahr.Caption")));
+    Datum_anzeigen();
+}
+
+void Tool_Datum::Datum_anzeigen()
+{
+    if (!m_datum)
+        return;
+    const QDate heute = plattform::Programmuhr().jetzt().date();
+    m_wochentag->setText(datum::Wochentagsname(heute));
+    m_kalenderwoche->setText(datum::Wochenzeile(Kalenderwoche(heute), m_bezeichner_kw, Mod_Variablen::Sprache));
+    m_tage->setText(datum::Tage_text(heute));
+    m_datum->setText(Kurzes_Datum(heute));
+}
+
+void Tool_Datum::datum_setzen(datum::Schritt schritt)
+{
+    plattform::Uhr& uhr = plattform::Programmuhr();
+    const QDateTime jetzt = uhr.jetzt();
+    const QDate ziel = datum::Datum_schritt(jetzt.date(), schritt);
+    if (!ziel.isValid())
+        return;
+    // Same time of day on the new date.
+    const qint64 ms = jetzt.msecsTo(QDateTime(ziel, jetzt.time()));
+    QString fehler;
+    if (!uhr.verstellen(ms, &fehler)) {
+        if (!m_meldung)
+            m_meldung = new Meldungsfenster(QStringLiteral("Tool_Datum_Msgbox"), Hauptfenster());
+        m_meldung->zeigen(Sprachtext(abschnitt, QStringLiteral("lbl_Display_Datum.ToolTipText")), fehler);
+    }
+    Datum_anzeigen();
+}
+
+void Tool_Datum::aktivieren()
+{
+    m_timer->setInterval(1);
+    m_timer->start();
+}
+
+void Tool_Datum::deaktivieren()
+{
+    m_timer->stop();
+}
+
+} // namespace plmk

@@ -1,0 +1,108 @@
+#include "alarm_gemeinsam.h"
+
+#include "app/Main_Hauptfenster.h"
+#include "app/Mod_Platz.h"
+#include "app/Mod_Programm.h"
+#include "app/Mod_Schrift.h"
+#include "settings/Mod_Main_Einstellungen.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace plmk {
+
+QLabel* Anzeigefeld(QWidget* eltern, const char* name, int x, int y, int b, int h, Farbrolle rolle, qreal punkte,
+                    Qt::Alignment ausrichtung)
+{
+    auto* l = new QLabel(eltern);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(px(x, y, b, h));
+    l->setFont(Tahoma(punkte));
+    l->setAlignment(ausrichtung);
+    l->setTextFormat(Qt::PlainText);
+    Farbrolle_setzen(l, rolle);
+    return l;
+}
+
+QPushButton* Schaltflaeche(QWidget* eltern, const char* name, int x, int y, int b, int h)
+{
+    auto* k = new QPushButton(eltern);
+    k->setObjectName(QString::fromLatin1(name));
+    k->setGeometry(px(x, y, b, h));
+    k->setFont(Tahoma(8.25));
+    Farbrolle_setzen(k, Farbrolle::Knopf);
+    return k;
+}
+
+Statusblinker::Statusblinker(QWidget* panel, QLabel* status)
+    : QObject(panel), m_panel(panel), m_status(status), m_timer(new QTimer(this))
+{
+    m_timer->setObjectName(QStringLiteral("Timer_SatusAnzeige"));
+    m_timer->setInterval(500);
+    connect(m_timer, &QTimer::timeout, this, [this] { m_status->setVisible(!m_status->isVisible()); });
+    panel->installEventFilter(this);
+}
+
+void Statusblinker::setzen(bool an)
+{
+    m_an = an;
+    anpassen();
+}
+
+void Statusblinker::anpassen()
+{
+    if (m_an && m_panel->isVisible()) {
+        if (!m_timer->isActive())
+            m_timer->start();
+    } else {
+        m_timer->stop();
+        m_status->setVisible(true);
+    }
+}
+
+bool Statusblinker::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == m_panel && (ereignis->type() == QEvent::Show || ereignis->type() == QEvent::Hide))
+        QTimer::singleShot(0, this, [this] { anpassen(); });
+    return QObject::eventFilter(objekt, ereignis);
+}
+
+QString Meldung_lesen(const QString& abschnitt, const QString& vorgabe)
+{
+    const QString m = Einstellung(abschnitt, QStringLiteral("Meldung"), QStringLiteral("###"));
+    if (m == u"###")
+        return vorgabe;
+    if (m == u"---")
+        return {};
+    return m;
+}
+
+QString Meldung_speichern(const QString& abschnitt, const QString& text)
+{
+    const QString m = text.isEmpty() ? QStringLiteral("---") : text;
+    Einstellung_setzen(abschnitt, QStringLiteral("Meldung"), m);
+    return m == u"---" ? QString() : m;
+}
+
+QString Meldung_in_Klammern(const QString& meldung)
+{
+    return meldung.isEmpty() ? QString() : u'[' + meldung + u']';
+}
+
+QString Hauptfenster_Titel()
+{
+    Main_Hauptfenster* h = Hauptfenster_holen();
+    return h ? h->windowTitle() : QString();
+}
+
+void Meldungsfenster_zeigen(QPointer<Meldungsfenster>& fenster, const QString& name, const QString& titel,
+                            const QString& text)
+{
+    if (!fenster)
+        fenster = new Meldungsfenster(name, Hauptfenster());
+    fenster->zeigen(titel, text, Meldungsfenster::kleinste_breite);
+}
+
+} // namespace plmk

@@ -1,0 +1,59 @@
+#pragma once
+// Pieces the alarm, countdown and stopwatch panels share: their controls, the
+// blinking status line, the stored message and the message window.
+
+#include "app/Meldungsfenster.h"
+#include "skin/Mod_Skin.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace plmk {
+
+QLabel* Anzeigefeld(QWidget* eltern, const char* name, int x, int y, int b, int h, Farbrolle rolle,
+                    qreal punkte = 8.25, Qt::Alignment ausrichtung = Qt::AlignCenter);
+QPushButton* Schaltflaeche(QWidget* eltern, const char* name, int x, int y, int b, int h);
+
+// The status line blinks (Timer_SatusAnzeige, 500 ms) while its tool runs.
+// While the panel cannot be seen (another module, the tray) the timer rests,
+// so a tool running in the background costs no wake-ups for it.
+class Statusblinker : public QObject {
+    Q_OBJECT
+public:
+    Statusblinker(QWidget* panel, QLabel* status);
+    void setzen(bool an);
+    QTimer* timer() const { return m_timer; }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void anpassen();
+
+    QWidget* m_panel;
+    QLabel* m_status;
+    QTimer* m_timer;
+    bool m_an = false;
+};
+
+// The stored message: "###" (never stored) gives the default text, "---"
+// (left empty) none.
+QString Meldung_lesen(const QString& abschnitt, const QString& vorgabe);
+// Stores the message ("---" for empty); returns the message to show.
+QString Meldung_speichern(const QString& abschnitt, const QString& text);
+
+// "[message]" or empty.
+QString Meldung_in_Klammern(const QString& meldung);
+
+// The main window's caption (the title of a message window without message).
+QString Hauptfenster_Titel();
+
+// Shows the tool's message window, filling it anew if it is open.
+void Meldungsfenster_zeigen(QPointer<Meldungsfenster>& fenster, const QString& name, const QString& titel,
+                            const QString& text);
+
+} // namespace plmk

@@ -1,0 +1,331 @@
+// Countdown and stopwatch: their arithmetic, and the windows measuring time
+// from the monotonic clock, so late ticks do not stretch them.
+
+#include "alarm_testuhr.h"
+
+#include "tools/time/Tool_Countdown.h"
+#include "tools/time/Tool_Stoppuhr.h"
+#include "tools/time/countdown_zaehler.h"
+
+#include "app/Main_Hauptfenster.h"
+#include "app/Mod_Programm.h"
+#include "app/variablen/Mod_Variablen.h"
+#include "platform/pfade.h"
+#include "settings/Mod_Main_Einstellungen.h"
+#include "tools/audio/Mod_Audio.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace plmk;
+using F = Countdownzaehler::Feld;
+
+namespace {
+struct Stumm : plattform::Mediengeraet {
+    qint64 senden(const plattform::Medienbefehl&) override { return 0; }
+};
+
+template <typename T = QPushButton>
+T* kind(QObject* fenster, const char* name)
+{
+    return fenster->findChild<T*>(QLatin1String(name));
+}
+
+QWidget* offenes_fenster(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+qint64 hms(int h, int m, int s)
+{
+    return h * 3600 + m * 60 + s;
+}
+
+// Enabled buttons as a string of 0/1 in a fixed order.
+QString knoepfe(QObject* f, const QList<const char*>& namen)
+{
+    QString s;
+    for (const char* n : namen)
+        s += kind(f, n)->isEnabled() ? u'1' : u'0';
+    return s;
+}
+} // namespace
+
+class TstCountdownStoppuhr : public QObject {
+    Q_OBJECT
+
+    test::Testuhr m_uhr;
+    Stumm m_stumm;
+
+private slots:
+    void initTestCase()
+    {
+        static QTemporaryDir ordner;
+        if (qEnvironmentVariableIsEmpty("PLMK_DATA_DIR"))
+            qputenv("PLMK_DATA_DIR", ordner.filePath(QStringLiteral("plmkdata")).toUtf8());
+        pfade::datenordner_bereitstellen();
+        plattform::Programmuhr_ersetzen(&m_uhr);
+        Mediengeraet_ersetzen(&m_stumm);
+        QFile f(pfade::datendatei(QStringLiteral("notify.mp3")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+
+    void cleanupTestCase()
+    {
+        plattform::Programmuhr_ersetzen(nullptr);
+        Mediengeraet_ersetzen(nullptr);
+    }
+
+    void init()
+    {
+        Programm_zuruecksetzen();
+        Textziele_zuruecksetzen();
+        Mod_Variablen::zuruecksetzen();
+        Abschnitt_loeschen(Einstellungsdatei(), Abschnittsname(QStringLiteral("Tool_Countdown")));
+        Medienrekorder().leeren();
+    }
+
+    void formatieren()
+    {
+        QCOMPARE(Zeit_formatieren(hms(1, 2, 3), QStringLiteral(":")), QStringLiteral("01:02:03"));
+        QCOMPARE(Zeit_formatieren(hms(24, 0, 0), QStringLiteral(".")), QStringLiteral("24.00.00"));
+    }
+
+    // Setting the duration: each field wraps on its own, without carry.
+    void countdown_einstellen_data()
+    {
+        QTest::addColumn<qint64>("vorher");
+        QTest::addColumn<int>("feld");
+        QTest::addColumn<bool>("plus");
+        QTest::addColumn<qint64>("nachher");
+        QTest::newRow("second + at 00:10:59") << hms(0, 10, 59) << int(F::Sekunde) << true << hms(0, 10, 0);
+        QTest::newRow("minute + at 00:59:10") << hms(0, 59, 10) << int(F::Minute) << true << hms(0, 0, 10);
+        QTest::newRow("hour + at 23:00:00") << hms(23, 0, 0) << int(F::Stunde) << true << hms(0, 0, 0);
+        QTest::newRow("second - at 00:01:00") << hms(0, 1, 0) << int(F::Sekunde) << false << hms(0, 1, 59);
+        QTest::newRow("minute - at 01:00:05") << hms(1, 0, 5) << int(F::Minute) << false << hms(1, 59, 5);
+        QTest::newRow("hour - at 00:00:05") << hms(0, 0, 5) << int(F::Stunde) << false << hms(23, 0, 5);
+        QTest::newRow("- at 00:00:00 does nothing") << hms(0, 0, 0) << int(F::Minute) << false << hms(0, 0, 0);
+        QTest::newRow("second + at 00:00:00") << hms(0, 0, 0) << int(F::Sekunde) << true << hms(0, 0, 1);
+    }
+    void countdown_einstellen()
+    {
+        QFETCH(qint64, vorher);
+        QFETCH(int, feld);
+        QFETCH(bool, plus);
+        QFETCH(qint64, nachher);
+        Countdownzaehler z;
+        z.setzen(vorher);
+        if (plus)
+            z.plus(F(feld));
+        else
+            z.minus(F(feld));
+        QCOMPARE(z.sekunden(0), nachher);
+    }
+
+    // The running countdown reads the clock: a part second shows as a full one.
+    void countdown_laeuft_nach_der_uhr_data()
+    {
+        QTest::addColumn<qint64>("dauer");
+        QTest::addColumn<qint64>("vergangen_ms");
+        QTest::addColumn<qint64>("angezeigt");
+        QTest::addColumn<bool>("abgelaufen");
+        QTest::newRow("start") << qint64(60) << qint64(0) << qint64(60) << false;
+        QTest::newRow("half a second") << qint64(60) << qint64(500) << qint64(60) << false;
+        QTest::newRow("one second") << qint64(60) << qint64(1000) << qint64(59) << false;
+        QTest::newRow("a tick 5 s late") << qint64(60) << qint64(5000) << qint64(55) << false;
+        QTest::newRow("just before the end") << qint64(60) << qint64(59999) << qint64(1) << false;
+        QTest::newRow("the end") << qint64(60) << qint64(60000) << qint64(0) << true;
+        QTest::newRow("long after the end") << qint64(60) << qint64(3600000) << qint64(0) << true;
+    }
+    void countdown_laeuft_nach_der_uhr()
+    {
+        QFETCH(qint64, dauer);
+        QFETCH(qint64, vergangen_ms);
+        QFETCH(qint64, angezeigt);
+        QFETCH(bool, abgelaufen);
+        Countdownzaehler z;
+        z.setzen(dauer);
+        z.starten(10000);
+        QCOMPARE(z.sekunden(10000 + vergangen_ms), angezeigt);
+        QCOMPARE(z.abgelaufen(10000 + vergangen_ms), abgelaufen);
+        QCOMPARE(z.laeuft(), !abgelaufen);
+        if (abgelaufen)
+            QVERIFY(!z.abgelaufen(10000 + vergangen_ms + 1000)); // once only
+    }
+
+    void countdown_anhalten_und_weiter()
+    {
+        Countdownzaehler z;
+        z.setzen(hms(0, 5, 20));
+        z.starten(0);
+        z.anhalten(8000);
+        QCOMPARE(z.sekunden(999999), hms(0, 5, 12)); // stopped: the clock does not matter
+        z.starten(50000);
+        QCOMPARE(z.sekunden(51000), hms(0, 5, 11));
+        Countdownzaehler null;
+        null.starten(0);
+        QVERIFY(!null.laeuft()); // nothing to count from 00:00:00
+    }
+
+    void stoppuhr_zaehlt_data()
+    {
+        QTest::addColumn<qint64>("vorher");
+        QTest::addColumn<qint64>("vergangen_ms");
+        QTest::addColumn<qint64>("angezeigt");
+        QTest::addColumn<bool>("grenze");
+        QTest::newRow("00:00:59 + 1 s") << hms(0, 0, 59) << qint64(1000) << hms(0, 1, 0) << false;
+        QTest::newRow("00:59:59 + 1 s") << hms(0, 59, 59) << qint64(1000) << hms(1, 0, 0) << false;
+        QTest::newRow("part second") << hms(0, 0, 0) << qint64(999) << hms(0, 0, 0) << false;
+        QTest::newRow("late tick") << hms(0, 0, 10) << qint64(5300) << hms(0, 0, 15) << false;
+        QTest::newRow("23:59:59 + 1 s") << hms(23, 59, 59) << qint64(1000) << hms(24, 0, 0) << true;
+        QTest::newRow("suspended past the limit") << hms(23, 0, 0) << qint64(7200000) << hms(24, 0, 0) << true;
+    }
+    void stoppuhr_zaehlt()
+    {
+        QFETCH(qint64, vorher);
+        QFETCH(qint64, vergangen_ms);
+        QFETCH(qint64, angezeigt);
+        QFETCH(bool, grenze);
+        Stoppuhrzaehler z;
+        z.setzen(vorher);
+        z.starten(500);
+        QCOMPARE(z.sekunden(500 + vergangen_ms), angezeigt);
+        QCOMPARE(z.grenze_erreicht(500 + vergangen_ms), grenze);
+        QCOMPARE(z.laeuft(), !grenze);
+    }
+
+    // The countdown window: its buttons by state.
+    void countdown_knoepfe_data()
+    {
+        QTest::addColumn<qint64>("zeit");
+        QTest::addColumn<bool>("laeuft");
+        // Start, New, Message, -h, -m, -s, +h, +m, +s
+        QTest::addColumn<QString>("frei");
+        QTest::newRow("stopped at zero") << qint64(0) << false << "001000111";
+        QTest::newRow("stopped with time") << hms(0, 1, 0) << false << "111111111";
+        QTest::newRow("stopped at the maximum") << hms(23, 59, 59) << false << "111111000";
+        QTest::newRow("running") << hms(0, 1, 0) << true << "100000000";
+    }
+    void countdown_knoepfe()
+    {
+        QFETCH(qint64, zeit);
+        QFETCH(bool, laeuft);
+        QFETCH(QString, frei);
+        Tool_Countdown c;
+        // Reach the time with the buttons: hours, minutes, seconds.
+        for (int i = 0; i < zeit / 3600; ++i)
+            kind(&c, "cmd_StundePlus")->click();
+        for (int i = 0; i < zeit / 60 % 60; ++i)
+            kind(&c, "cmd_MinutePlus")->click();
+        for (int i = 0; i < zeit % 60; ++i)
+            kind(&c, "cmd_SekundePlus")->click();
+        QCOMPARE(c.Zeit_Countdown(), Zeit_formatieren(zeit, Mod_Variablen::Zeit_Trennzeichen));
+        if (laeuft)
+            QTest::mouseClick(kind(&c, "cmd_StartStop"), Qt::LeftButton);
+        QCOMPARE(c.Laeuft(), laeuft);
+        QCOMPARE(knoepfe(&c, {"cmd_StartStop", "cmd_neu", "cmd_Meldung", "cmd_StundeMinus", "cmd_MinuteMinus",
+                              "cmd_SekundeMinus", "cmd_StundePlus", "cmd_MinutePlus", "cmd_SekundePlus"}),
+                 frei);
+    }
+
+    // A countdown of 10 s while the event loop stalls for 5 s: the first tick
+    // after the stall shows 5 s left, and it ends when 10 s have passed.
+    void countdown_endet_puenktlich()
+    {
+        Mod_Variablen::Systray_Modus = QStringLiteral("An");
+        Tool_Countdown c;
+        for (int i = 0; i < 10; ++i)
+            kind(&c, "cmd_SekundePlus")->click();
+        QTest::mouseClick(kind(&c, "cmd_StartStop"), Qt::LeftButton);
+        QVERIFY(kind<QTimer>(&c, "Timer_Countdown")->isActive());
+        m_uhr.weiter(5000); // stalled: no ticks
+        c.Timer_Countdown_Timer();
+        QCOMPARE(kind<QLabel>(&c, "lbl_Display_Zeit_Countdown")->text(),
+                 Zeit_formatieren(5, Mod_Variablen::Zeit_Trennzeichen));
+        m_uhr.weiter(4999);
+        c.Timer_Countdown_Timer();
+        QVERIFY(c.Laeuft());
+        QVERIFY(Medienrekorder().befehle().isEmpty());
+        m_uhr.weiter(1);
+        c.Timer_Countdown_Timer();
+        QVERIFY(!c.Laeuft());
+        QCOMPARE(Medienrekorder().befehle().value(4), QStringLiteral("play Countdown from 0"));
+        QCOMPARE(Mod_Variablen::Systray_Modus, QStringLiteral("Aus"));
+        QWidget* box = offenes_fenster(QStringLiteral("Tool_Countdown_Msgbox"));
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), Sprachtext(QStringLiteral("Tool_Countdown"), QStringLiteral("Countdown_abgelaufen")));
+        // At 00:00:00 Start, New and the "-" buttons are off.
+        QCOMPARE(knoepfe(&c, {"cmd_StartStop", "cmd_neu", "cmd_StundeMinus", "cmd_MinuteMinus", "cmd_SekundeMinus"}),
+                 QStringLiteral("00000"));
+        // A later tick fires nothing more.
+        Medienrekorder().leeren();
+        m_uhr.weiter(1000);
+        c.Timer_Countdown_Timer();
+        QVERIFY(Medienrekorder().befehle().isEmpty());
+        box->close();
+    }
+
+    void countdown_sprache_beim_anhalten()
+    {
+        Tool_Countdown c;
+        kind(&c, "cmd_SekundePlus")->click();
+        QCOMPARE(kind(&c, "cmd_StartStop")->text(), Sprachtext(QStringLiteral("Tool_Countdown"), QStringLiteral("cmd_Start.Caption")));
+        QTest::mouseClick(kind(&c, "cmd_StartStop"), Qt::LeftButton);
+        QCOMPARE(kind(&c, "cmd_StartStop")->text(), Sprachtext(QStringLiteral("Tool_Countdown"), QStringLiteral("cmd_Stop.Caption")));
+        QTest::mouseClick(kind(&c, "cmd_StartStop"), Qt::LeftButton);
+        QVERIFY(!c.Laeuft());
+        QVERIFY(kind(&c, "cmd_neu")->isEnabled());
+        kind(&c, "cmd_neu")->click();
+        QCOMPARE(c.Zeit_Countdown(), Zeit_formatieren(0, Mod_Variablen::Zeit_Trennzeichen));
+        QVERIFY(!kind(&c, "cmd_StartStop")->isEnabled());
+    }
+
+    void stoppuhr_fenster()
+    {
+        Tool_Stoppuhr s;
+        QVERIFY(!kind(&s, "cmd_neu")->isEnabled());
+        QTest::mouseClick(kind(&s, "cmd_StartStop"), Qt::LeftButton);
+        QVERIFY(s.Laeuft());
+        m_uhr.weiter(61500); // late ticks: the clock counts
+        s.Timer_Stoppuhr_Timer();
+        QCOMPARE(s.Zeit_Stoppuhr(), Zeit_formatieren(61, Mod_Variablen::Zeit_Trennzeichen));
+        QTest::mouseClick(kind(&s, "cmd_StartStop"), Qt::LeftButton);
+        QVERIFY(!s.Laeuft());
+        QVERIFY(kind(&s, "cmd_neu")->isEnabled());
+        m_uhr.weiter(10000); // stopped: time stays
+        QCOMPARE(s.Zeit_Stoppuhr(), Zeit_formatieren(61, Mod_Variablen::Zeit_Trennzeichen));
+        kind(&s, "cmd_neu")->click();
+        QCOMPARE(s.Zeit_Stoppuhr(), Zeit_formatieren(0, Mod_Variablen::Zeit_Trennzeichen));
+        QVERIFY(!kind(&s, "cmd_neu")->isEnabled());
+    }
+
+    void stoppuhr_grenze()
+    {
+        Tool_Stoppuhr s;
+        s.setzen(hms(23, 59, 59));
+        QTest::mouseClick(kind(&s, "cmd_StartStop"), Qt::LeftButton);
+        m_uhr.weiter(1000);
+        s.Timer_Stoppuhr_Timer();
+        QVERIFY(!s.Laeuft());
+        QCOMPARE(kind<QLabel>(&s, "lbl_Display_Zeit_Stoppuhr")->text(),
+                 Zeit_formatieren(hms(24, 0, 0), Mod_Variablen::Zeit_Trennzeichen));
+        QVERIFY(!kind(&s, "cmd_StartStop")->isEnabled());
+        QVERIFY(kind(&s, "cmd_neu")->isEnabled());
+        QVERIFY(Medienrekorder().befehle().isEmpty()); // no sound
+        QWidget* box = offenes_fenster(QStringLiteral("Tool_Stoppuhr_Msgbox"));
+        QVERIFY(box);
+        QCOMPARE(kind<QLabel>(box, "lbl_Mldg")->text(),
+                 Sprachtext(QStringLiteral("Tool_Stoppuhr"), QStringLiteral("Meldung: max. 24 Stunden")));
+        box->close();
+        kind(&s, "cmd_neu")->click();
+        QVERIFY(kind(&s, "cmd_StartStop")->isEnabled());
+    }
+};
+
+QTEST_MAIN(TstCountdownStoppuhr)
+#include "countdown_stoppuhr_tests.moc"
