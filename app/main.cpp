@@ -28,7 +28,6 @@ int main(int argc, char* argv[])
 
     // The controls take the palette colours of the skins.
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setWindowIcon(plmk::Programmsymbol());
 
     plmk::Startumgebung umgebung;
     umgebung.argumente = QCoreApplication::arguments().mid(1);
@@ -43,6 +42,10 @@ int main(int argc, char* argv[])
 
     // After three seconds of splash: the tray icon, and the main window unless
     // started hidden.
-    (new plmk::Main_SplashScreen(QStringLiteral(PLMK_REVISION), [] { plmk::Systray_starten(); }))->show();
+    // The icon is decoded while the splash shows: the splash has no icon.
+    (new plmk::Main_SplashScreen(QStringLiteral(PLMK_REVISION), [] {
+        QApplication::setWindowIcon(plmk::Programmsymbol());
+        plmk::Systray_starten();
+    }))->show();
     return app.exec();
 }
