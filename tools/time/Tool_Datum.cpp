@@ -1,5 +1,7 @@
 #include "Tool_Datum.h"
 
+#include "app/Mod_Steuerelemente.h"
+
 #include "app/Meldungsfenster.h"
 #include "app/Mod_Platz.h"
 #include "app/Main_Hauptfenster.h"
@@ -19,16 +21,6 @@ namespace plmk {
 namespace {
 const QString abschnitt = QStringLiteral("Tool_Datum");
 
-QLabel* anzeigezeile(QWidget* eltern, const char* name, const QRect& platz, const QFont& schrift)
-{
-    auto* l = new QLabel(eltern);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(platz);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFont(schrift);
-    Farbrolle_setzen(l, Farbrolle::DisplayText);
-    return l;
-}
 } // namespace
 
 Tool_Datum::Tool_Datum() : Modulfenster(QStringLiteral("Tool_Datum"))
@@ -39,10 +31,10 @@ Tool_Datum::Tool_Datum() : Modulfenster(QStringLiteral("Tool_Datum"))
     m_display->setGeometry(px(157, 150, 1500, 1095));
     Farbrolle_setzen(m_display, Farbrolle::Display);
 
-    m_wochentag = anzeigezeile(m_display, "lbl_Display_Wochentag", px(0, 60, 1500, 240), Tahoma(8.25));
-    m_kalenderwoche = anzeigezeile(m_display, "lbl_Display_Kalenderwoche", px(0, 300, 1500, 240), Tahoma(8.25));
-    m_tage = anzeigezeile(m_display, "lbl_Display_TageResttage", px(0, 540, 1500, 240), Tahoma(8.25));
-    m_datum = anzeigezeile(m_display, "lbl_Display_Datum", px(0, 780, 1500, 300), Tahoma(12.75, true));
+    m_wochentag = Anzeigezeile(m_display, "lbl_Display_Wochentag", px(0, 60, 1500, 240), Tahoma(8.25));
+    m_kalenderwoche = Anzeigezeile(m_display, "lbl_Display_Kalenderwoche", px(0, 300, 1500, 240), Tahoma(8.25));
+    m_tage = Anzeigezeile(m_display, "lbl_Display_TageResttage", px(0, 540, 1500, 240), Tahoma(8.25));
+    m_datum = Anzeigezeile(m_display, "lbl_Display_Datum", px(0, 780, 1500, 300), Tahoma(12.75, true));
 
     struct Zeile {
         const char* minus;

@@ -1,5 +1,7 @@
 #include "Tool_Uhrzeit.h"
 
+#include "app/Mod_Steuerelemente.h"
+
 #include "zeitzonen.h"
 
 #include "app/Main_Hauptfenster.h"
@@ -27,17 +29,6 @@ namespace {
 
 const QString abschnitt = QStringLiteral("Tool_Uhrzeit");
 constexpr double Pi = 3.14159265359;
-
-QLabel* anzeigezeile(QWidget* eltern, const char* name, const QRect& platz, const QFont& schrift)
-{
-    auto* l = new QLabel(eltern);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(platz);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFont(schrift);
-    Farbrolle_setzen(l, Farbrolle::DisplayText);
-    return l;
-}
 
 QPushButton* knopf(QWidget* eltern, const char* name, const QRect& platz, bool fett = false)
 {
@@ -163,12 +154,12 @@ Tool_Uhrzeit::Tool_Uhrzeit() : Modulfenster(QStringLiteral("Tool_Uhrzeit"))
     m_display->setGeometry(px(157, 150, 1500, 1095));
     Farbrolle_setzen(m_display, Farbrolle::Display);
 
-    m_name = anzeigezeile(m_display, "lbl_Display_NameZeitzone", px(0, 75, 1500, 225), Tahoma(8.25));
-    m_normal_sommer = anzeigezeile(m_display, "lbl_Display_Zeitzone_NormalSommerzeit", px(0, 300, 1500, 225),
+    m_name = Anzeigezeile(m_display, "lbl_Display_NameZeitzone", px(0, 75, 1500, 225), Tahoma(8.25));
+    m_normal_sommer = Anzeigezeile(m_display, "lbl_Display_Zeitzone_NormalSommerzeit", px(0, 300, 1500, 225),
                                    Tahoma(8.25));
-    m_gmt = anzeigezeile(m_display, "lbl_Display_GMTZeitzone_GMT", px(0, 525, 1500, 225), Tahoma(8.25));
+    m_gmt = Anzeigezeile(m_display, "lbl_Display_GMTZeitzone_GMT", px(0, 525, 1500, 225), Tahoma(8.25));
     m_gmt->setText(QStringLiteral("GMT"));
-    m_zeit = anzeigezeile(m_display, "lbl_Display_Zeit", px(0, 765, 1500, 300), Tahoma(11.25, true));
+    m_zeit = Anzeigezeile(m_display, "lbl_Display_Zeit", px(0, 765, 1500, 300), Tahoma(11.25, true));
     m_zeit->setText(QStringLiteral("00:00:00"));
 
     m_analog = new Analoguhr(m_display);

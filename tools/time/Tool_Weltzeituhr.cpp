@@ -1,5 +1,7 @@
 #include "Tool_Weltzeituhr.h"
 
+#include "app/Mod_Steuerelemente.h"
+
 #include "Tool_Uhrzeit.h"
 #include "Tool_Weltzeituhr_Zeitzone2.h"
 #include "zeitzonen.h"
@@ -27,17 +29,6 @@ const QString abschnitt_wahl = QStringLiteral("Tool_Weltzeituhr_Zeitzone2");
 const QString schluessel_zone = QStringLiteral("Zeitzone");
 const QString schluessel_alt = QStringLiteral("Auswahl_1");
 const QString vorsatz = QStringLiteral("Zz_");
-
-QLabel* anzeigezeile(QWidget* eltern, const char* name, const QRect& platz, const QFont& schrift)
-{
-    auto* l = new QLabel(eltern);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(platz);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFont(schrift);
-    Farbrolle_setzen(l, Farbrolle::DisplayText);
-    return l;
-}
 
 } // namespace
 
@@ -106,11 +97,11 @@ Tool_Weltzeituhr::Tool_Weltzeituhr() : Modulfenster(QStringLiteral("Tool_Weltzei
     display->setGeometry(px(157, 150, 1500, 1275));
     Farbrolle_setzen(display, Farbrolle::Display);
 
-    m_name = anzeigezeile(display, "lbl_Display_NameZeitzone", px(0, 60, 1500, 225), Tahoma(8.25, true));
-    m_normal_sommer = anzeigezeile(display, "lbl_Display_Zeitzone2_NormalSommerzeit", px(0, 285, 1500, 225), Tahoma(8.25));
-    m_unterschied = anzeigezeile(display, "lbl_Display_Unterschied", px(0, 510, 1500, 225), Tahoma(8.25));
-    m_datum = anzeigezeile(display, "lbl_Display_Zeitzone2_Datum", px(0, 735, 1500, 225), Tahoma(8.25));
-    m_zeit = anzeigezeile(display, "lbl_Display_Zeit", px(0, 945, 1500, 300), Tahoma(12.75, true));
+    m_name = Anzeigezeile(display, "lbl_Display_NameZeitzone", px(0, 60, 1500, 225), Tahoma(8.25, true));
+    m_normal_sommer = Anzeigezeile(display, "lbl_Display_Zeitzone2_NormalSommerzeit", px(0, 285, 1500, 225), Tahoma(8.25));
+    m_unterschied = Anzeigezeile(display, "lbl_Display_Unterschied", px(0, 510, 1500, 225), Tahoma(8.25));
+    m_datum = Anzeigezeile(display, "lbl_Display_Zeitzone2_Datum", px(0, 735, 1500, 225), Tahoma(8.25));
+    m_zeit = Anzeigezeile(display, "lbl_Display_Zeit", px(0, 945, 1500, 300), Tahoma(12.75, true));
 
     m_aendern = new QPushButton(c);
     m_aendern->setObjectName(QStringLiteral("cmd_Zeitzone_aendern"));

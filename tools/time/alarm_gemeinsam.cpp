@@ -13,29 +13,6 @@
 
 namespace plmk {
 
-QLabel* Anzeigefeld(QWidget* eltern, const char* name, int x, int y, int b, int h, Farbrolle rolle, qreal punkte,
-                    Qt::Alignment ausrichtung)
-{
-    auto* l = new QLabel(eltern);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(px(x, y, b, h));
-    l->setFont(Tahoma(punkte));
-    l->setAlignment(ausrichtung);
-    l->setTextFormat(Qt::PlainText);
-    Farbrolle_setzen(l, rolle);
-    return l;
-}
-
-QPushButton* Schaltflaeche(QWidget* eltern, const char* name, int x, int y, int b, int h)
-{
-    auto* k = new QPushButton(eltern);
-    k->setObjectName(QString::fromLatin1(name));
-    k->setGeometry(px(x, y, b, h));
-    k->setFont(Tahoma(8.25));
-    Farbrolle_setzen(k, Farbrolle::Knopf);
-    return k;
-}
-
 Statusblinker::Statusblinker(QWidget* panel, QLabel* status)
     : QObject(panel), m_panel(panel), m_status(status), m_timer(new QTimer(this))
 {

@@ -3,6 +3,7 @@
 // blinking status line, the stored message and the message window.
 
 #include "app/Meldungsfenster.h"
+#include "app/Mod_Steuerelemente.h"
 #include "skin/Mod_Skin.h"
 
 #include <QObject>
@@ -13,10 +14,6 @@ class QPushButton;
 class QTimer;
 
 namespace plmk {
-
-QLabel* Anzeigefeld(QWidget* eltern, const char* name, int x, int y, int b, int h, Farbrolle rolle,
-                    qreal punkte = 8.25, Qt::Alignment ausrichtung = Qt::AlignCenter);
-QPushButton* Schaltflaeche(QWidget* eltern, const char* name, int x, int y, int b, int h);
 
 // The status line blinks (Timer_SatusAnzeige, 500 ms) while its tool runs.
 // While the panel cannot be seen (another module, the tray) the timer rests,
