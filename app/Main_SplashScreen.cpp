@@ -162,11 +162,35 @@ Main_SplashScreen::Main_SplashScreen(const QString& revision, std::function<void
 
     m_bild = new QLabel(this);
     m_bild->setObjectName(QStringLiteral("Pic"));
-    m_bild->setPixmap(Splashbild());
     m_bild->setGeometry(0, 0, px(breite), px(hoehe));
     // The window is as large as its picture.
     setFixedSize(m_bild->size());
 
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer_SplashScreen"));
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, &Main_SplashScreen::Timer_SplashScreen_Timer);
+
+    Fenster_zentrieren(this);
+}
+
+void Main_SplashScreen::setVisible(bool sichtbar)
+{
+    Fenster::setVisible(sichtbar);
+    if (sichtbar && !m_beschriftet) {
+        // The picture, the labels, their fonts and the texts come once the
+        // window is on screen: the font set-up is the slowest step before the
+        // first picture, and the window's first paint still has them all,
+        // since it only comes from the event loop.
+        m_beschriftet = true;
+        beschriften();
+        laden();
+    }
+}
+
+void Main_SplashScreen::beschriften()
+{
+    m_bild->setPixmap(Splashbild());
     // Transparent labels on the picture; head and foot in the system's
     // button-face colour on the dark bands.
     const QColor knopfflaeche = QApplication::palette().color(QPalette::Button);
@@ -187,14 +211,8 @@ Main_SplashScreen::Main_SplashScreen(const QString& revision, std::function<void
     m_build = beschriftung("lblBuild", Tahoma(8.25), QColor(96, 104, 120));
     m_fusszeile = beschriftung("lblFusszeile", Tahoma(8.25), knopfflaeche);
     m_fusszeile->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer_SplashScreen"));
-    m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, &Main_SplashScreen::Timer_SplashScreen_Timer);
-
-    Fenster_zentrieren(this);
-    laden();
+    for (QLabel* l : {m_kopfzeile, m_v, m_version, m_build, m_fusszeile})
+        l->show();
 }
 
 void Main_SplashScreen::texte_setzen()

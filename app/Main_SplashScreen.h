@@ -26,20 +26,25 @@ protected:
     void texte_setzen() override;
     void showEvent(QShowEvent* ereignis) override;
 
+public:
+    void setVisible(bool sichtbar) override;
+
 private:
     void Timer_SplashScreen_Timer();
+    void beschriften();
 
     QString m_revision;
     std::function<void()> m_danach;
     QTimer* m_timer;
     int m_ticks_uebrig = 3;
     bool m_gestartet = false;
+    bool m_beschriftet = false;
     QLabel* m_bild;
-    QLabel* m_kopfzeile;
-    QLabel* m_v;
-    QLabel* m_version;
-    QLabel* m_build;
-    QLabel* m_fusszeile;
+    QLabel* m_kopfzeile = nullptr;
+    QLabel* m_v = nullptr;
+    QLabel* m_version = nullptr;
+    QLabel* m_build = nullptr;
+    QLabel* m_fusszeile = nullptr;
 };
 
 } // namespace plmk

@@ -5,9 +5,33 @@
 namespace plmk {
 
 namespace {
+void gefaltet_anhaengen(QString& ziel, const QString& text)
+{
+    // Sections and keys are nearly all ASCII: fold those letters directly and
+    // leave the rest to Qt (a surrogate pair needs the whole string).
+    const qsizetype anfang = ziel.size();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            ziel += QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
+        } else if (c.isSurrogate()) {
+            ziel.truncate(anfang);
+            ziel += text.toCaseFolded();
+            return;
+        } else {
+            ziel += QChar(QChar::toCaseFolded(u));
+        }
+    }
+}
+
 QString indexschluessel(const QString& abschnitt, const QString& schluessel)
 {
-    return abschnitt.toCaseFolded() + u'\x1f' + schluessel.toCaseFolded();
+    QString idx;
+    idx.reserve(abschnitt.size() + schluessel.size() + 1);
+    gefaltet_anhaengen(idx, abschnitt);
+    idx += u'\x1f';
+    gefaltet_anhaengen(idx, schluessel);
+    return idx;
 }
 } // namespace
 

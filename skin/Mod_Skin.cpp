@@ -61,33 +61,35 @@ QColor grundton(const QString& skin)
 
 constexpr int px(int twips) { return twips / 15; }
 
-void farbe_setzen(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe)
+void farbe_setzen(QPalette& p, QPalette::ColorRole rolle, const QColor& farbe)
 {
-    QPalette p = w->palette();
     for (auto gruppe : {QPalette::Active, QPalette::Inactive})
         p.setColor(gruppe, rolle, farbe);
     // Disabled text keeps a readable, dimmed tone of the same colour.
     QColor gedimmt = farbe;
     gedimmt.setAlpha(rolle == QPalette::Window || rolle == QPalette::Base || rolle == QPalette::Button ? 255 : 140);
     p.setColor(QPalette::Disabled, rolle, gedimmt);
-    w->setPalette(p);
 }
 
-void hintergrund(QWidget* w, const QColor& farbe)
+void vordergrund(QPalette& p, const QColor& farbe)
 {
-    farbe_setzen(w, QPalette::Window, farbe);
-    w->setAutoFillBackground(true);
-}
-
-void vordergrund(QWidget* w, const QColor& farbe)
-{
-    farbe_setzen(w, QPalette::WindowText, farbe);
-    farbe_setzen(w, QPalette::Text, farbe);
-    farbe_setzen(w, QPalette::ButtonText, farbe);
+    farbe_setzen(p, QPalette::WindowText, farbe);
+    farbe_setzen(p, QPalette::Text, farbe);
+    farbe_setzen(p, QPalette::ButtonText, farbe);
 }
 
 void faerben(QWidget* w, Farbrolle rolle)
 {
+    if (rolle == Farbrolle::Keine)
+        return;
+    // All roles go into one palette, set once: every setPalette travels down
+    // the whole subtree.
+    QPalette p = w->palette();
+    bool fuellen = false;
+    const auto hintergrund = [&](const QColor& farbe) {
+        farbe_setzen(p, QPalette::Window, farbe);
+        fuellen = true;
+    };
     switch (rolle) {
     case Farbrolle::Keine:
         break;
@@ -95,49 +97,55 @@ void faerben(QWidget* w, Farbrolle rolle)
         // The host gives the panel the workspace picture; the colour shows
         // where the picture does not reach.
         if (!w->property("plmkBild").toBool())
-            hintergrund(w, ansicht().hintergrund);
-        vordergrund(w, V::Farbe_Panel);
+            hintergrund(ansicht().hintergrund);
+        vordergrund(p, V::Farbe_Panel);
         break;
     case Farbrolle::Display:
-        hintergrund(w, V::Farbe_Display_Hintergrund);
-        vordergrund(w, V::Farbe_Display);
+        hintergrund(V::Farbe_Display_Hintergrund);
+        vordergrund(p, V::Farbe_Display);
         break;
     case Farbrolle::DisplayText:
     case Farbrolle::DisplayLinie:
-        vordergrund(w, V::Farbe_Display);
+        vordergrund(p, V::Farbe_Display);
         break;
     case Farbrolle::DisplayText2:
-        vordergrund(w, V::Farbe_Display2);
+        vordergrund(p, V::Farbe_Display2);
         break;
     case Farbrolle::DisplayInvers:
     case Farbrolle::DisplayLinieHintergrund:
-        vordergrund(w, V::Farbe_Display_Hintergrund);
+        vordergrund(p, V::Farbe_Display_Hintergrund);
         break;
     case Farbrolle::DisplayBalken:
-        hintergrund(w, V::Farbe_Display2);
-        vordergrund(w, V::Farbe_Display_Hintergrund);
+        hintergrund(V::Farbe_Display2);
+        vordergrund(p, V::Farbe_Display_Hintergrund);
         break;
     case Farbrolle::Beschriftung:
-        vordergrund(w, V::Farbe_Panel);
+        vordergrund(p, V::Farbe_Panel);
         break;
     case Farbrolle::Knopf:
-        farbe_setzen(w, QPalette::Button, V::Farbe_Panel_Hintergrund);
-        farbe_setzen(w, QPalette::ButtonText, V::Farbe_Panel);
-        farbe_setzen(w, QPalette::Window, V::Farbe_Panel_Hintergrund);
+        farbe_setzen(p, QPalette::Button, V::Farbe_Panel_Hintergrund);
+        farbe_setzen(p, QPalette::ButtonText, V::Farbe_Panel);
+        farbe_setzen(p, QPalette::Window, V::Farbe_Panel_Hintergrund);
         break;
     case Farbrolle::Feld:
-        farbe_setzen(w, QPalette::Base, V::Farbe_Feld_Hintergrund);
-        farbe_setzen(w, QPalette::Text, V::Farbe_Feld);
-        farbe_setzen(w, QPalette::Button, V::Farbe_Feld_Hintergrund);
-        farbe_setzen(w, QPalette::ButtonText, V::Farbe_Feld);
+        farbe_setzen(p, QPalette::Base, V::Farbe_Feld_Hintergrund);
+        farbe_setzen(p, QPalette::Text, V::Farbe_Feld);
+        farbe_setzen(p, QPalette::Button, V::Farbe_Feld_Hintergrund);
+        farbe_setzen(p, QPalette::ButtonText, V::Farbe_Feld);
         break;
     case Farbrolle::Fenster:
-        hintergrund(w, V::Farbe_Panel_Hintergrund);
-        vordergrund(w, V::Farbe_Panel);
-        farbe_setzen(w, QPalette::Button, V::Farbe_Panel_Hintergrund);
+        hintergrund(V::Farbe_Panel_Hintergrund);
+        vordergrund(p, V::Farbe_Panel);
+        farbe_setzen(p, QPalette::Button, V::Farbe_Panel_Hintergrund);
         break;
     }
-    w->update();
+    const QPalette& bisher = w->palette();
+    if (!(p == bisher) || p.resolveMask() != bisher.resolveMask()) {
+        w->setPalette(p);
+        w->update();
+    }
+    if (fuellen)
+        w->setAutoFillBackground(true);
 }
 
 void bevel(QPainter& p, const QRect& r, const QColor& ton)

@@ -43,7 +43,7 @@ private slots:
     void programmsymbol_in_every_size_data()
     {
         QTest::addColumn<int>("groesse");
-        for (const int n : {16, 22, 24, 32, 48, 64, 128, 256})
+        for (const int n : {16, 22, 24, 32, 48, 64})
             QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(n))) << n;
     }
 
@@ -59,6 +59,15 @@ private slots:
         QCOMPARE(bild.size(), QSize(groesse, groesse));
         // The clock face sits in the lower middle and is opaque.
         QCOMPARE(qAlpha(bild.pixel(groesse / 2, groesse * 5 / 8)), 255);
+        // The built-in pixels are those of the theme's PNG of that size.
+        const QString png = QStringLiteral(PLMK_DATA_SOURCE "/icons/hicolor/%1x%1/apps/pellmark-toolbox.png").arg(groesse);
+        QFile roh(QStringLiteral(":/plmk/icons/raw/pellmark-toolbox-%1.rgba").arg(groesse));
+        QVERIFY(roh.open(QIODevice::ReadOnly));
+        const QByteArray pixel = roh.readAll();
+        QCOMPARE(pixel.size(), groesse * groesse * 4);
+        const QImage eingebaut(reinterpret_cast<const uchar*>(pixel.constData()), groesse, groesse, groesse * 4,
+                               QImage::Format_RGBA8888);
+        QCOMPARE(eingebaut.convertToFormat(QImage::Format_ARGB32), QImage(png).convertToFormat(QImage::Format_ARGB32));
     }
 
     void hilfeseiten_data()

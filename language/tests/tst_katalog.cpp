@@ -138,6 +138,11 @@ private slots:
     {
         QVERIFY(k.finden(QStringLiteral("main_menue"), QStringLiteral("MNUBEENDEN")));
         QVERIFY(!k.finden(QStringLiteral("Main_Menue"), QStringLiteral("mnuNichtDa")));
+        // Letters beyond ASCII fold too.
+        const Katalog umlaut = Katalog::aus_tabelle(QStringLiteral("Modul\tFehler_beim_Öffnen\ttext\td\te\ts\n"));
+        QVERIFY(umlaut.finden(QStringLiteral("MODUL"), QStringLiteral("fehler_beim_öffnen")));
+        QVERIFY(umlaut.finden(QStringLiteral("modul"), QStringLiteral("FEHLER_BEIM_ÖFFNEN")));
+        QVERIFY(!umlaut.finden(QStringLiteral("modul"), QStringLiteral("fehler_beim_offnen")));
         QStringList fehler;
         const Katalog t = Katalog::aus_tabelle(QStringLiteral("A\tk\ttext\td\te\ts\nA\tk\ttext\t1\t2\t3\nB\tonly three\tfields\n"), &fehler);
         QCOMPARE(t.eintraege().size(), size_t(1));

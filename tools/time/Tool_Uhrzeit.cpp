@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace plmk {
@@ -50,10 +51,29 @@ int runden(double wert)
 
 void Text_einpassen(QLabel* zeile, const QString& text, qreal punkte)
 {
+    // The largest size, in half-point steps down from punkte and stopping at
+    // the first step of 5.5 or less, at which the text fits. Every size
+    // measured loads a font engine, so the width is scaled for a first guess
+    // and only the neighbouring steps are tried.
+    const int platz = zeile->width() - 4;
+    const int letzter_schritt = std::max(0, int(std::ceil((punkte - 5.5) / 0.5)));
     QFont f = zeile->font();
+    const auto passt = [&](int schritt) {
+        f.setPointSizeF(punkte - 0.5 * schritt);
+        return QFontMetrics(f).horizontalAdvance(text) <= platz;
+    };
+    int schritt = 0;
     f.setPointSizeF(punkte);
-    while (f.pointSizeF() > 5.5 && QFontMetrics(f).horizontalAdvance(text) > zeile->width() - 4)
-        f.setPointSizeF(f.pointSizeF() - 0.5);
+    const int volle_breite = QFontMetrics(f).horizontalAdvance(text);
+    if (volle_breite > platz && letzter_schritt > 0) {
+        const qreal geschaetzt = punkte * std::max(platz, 0) / volle_breite;
+        schritt = std::clamp(int(std::ceil((punkte - geschaetzt) / 0.5)), 1, letzter_schritt);
+        while (schritt > 1 && passt(schritt - 1))
+            --schritt;
+        while (schritt < letzter_schritt && !passt(schritt))
+            ++schritt;
+    }
+    f.setPointSizeF(punkte - 0.5 * schritt);
     zeile->setFont(f);
     zeile->setText(text);
 }

@@ -32,8 +32,16 @@ const QString vorsatz = QStringLiteral("Zz_");
 
 } // namespace
 
-void Weltzeituhr_Auswahl::laden(const QStringList& liste)
+void Weltzeituhr_Auswahl::laden(const std::function<QStringList()>& zonenliste)
 {
+    // The list costs a read of the whole zone table: it is only fetched when
+    // old positions are taken over or no zone is stored yet.
+    std::optional<QStringList> geholt;
+    const auto liste = [&]() -> const QStringList& {
+        if (!geholt)
+            geholt = zonenliste();
+        return *geholt;
+    };
     const QString datei = Einstellungsdatei();
     const QString uhr = Abschnittsname(abschnitt);
     const QString wahl = Abschnittsname(abschnitt_wahl);
@@ -43,8 +51,8 @@ void Weltzeituhr_Auswahl::laden(const QStringList& liste)
     if (const auto alt = ini::lesen(datei, uhr, schluessel_alt)) {
         bool zahl = false;
         const int pos = alt->toInt(&zahl);
-        if (zahl && pos >= 0 && pos < liste.size() && !ini::lesen(datei, uhr, schluessel_zone))
-            ini::schreiben(datei, uhr, schluessel_zone, liste[pos]);
+        if (zahl && pos >= 0 && pos < liste().size() && !ini::lesen(datei, uhr, schluessel_zone))
+            ini::schreiben(datei, uhr, schluessel_zone, liste()[pos]);
         ini::schluessel_loeschen(datei, uhr, schluessel_alt);
     }
     static const QRegularExpression alt_muster(QStringLiteral("^(\\d+)Zz$"), QRegularExpression::CaseInsensitiveOption);
@@ -54,12 +62,14 @@ void Weltzeituhr_Auswahl::laden(const QStringList& liste)
             continue;
         const int pos = treffer.captured(1).toInt();
         const QString wert = ini::lesen(datei, wahl, k).value_or(QString());
-        if (!wert.isEmpty() && pos < liste.size() && !ini::lesen(datei, wahl, vorsatz + liste[pos]))
-            ini::schreiben(datei, wahl, vorsatz + liste[pos], wert);
+        if (!wert.isEmpty() && pos < liste().size() && !ini::lesen(datei, wahl, vorsatz + liste()[pos]))
+            ini::schreiben(datei, wahl, vorsatz + liste()[pos], wert);
         ini::schluessel_loeschen(datei, wahl, k);
     }
 
-    zone = Einstellung(abschnitt, schluessel_zone, liste.value(0)).trimmed();
+    const auto gespeichert = ini::lesen(datei, uhr, schluessel_zone);
+    const bool vorhanden = gespeichert && !gespeichert->isEmpty();
+    zone = Einstellung(abschnitt, schluessel_zone, vorhanden ? QString() : liste().value(0)).trimmed();
     bezeichnungen.clear();
     for (const QString& k : ini::schluessel(datei, wahl)) {
         if (k.startsWith(vorsatz, Qt::CaseInsensitive) && k.size() > vorsatz.size())
@@ -160,7 +170,7 @@ void Tool_Weltzeituhr::deaktivieren()
 
 void Tool_Weltzeituhr::Weltzeituhr_starten()
 {
-    m_auswahl.laden(Zeitzonen_auflisten());
+    m_auswahl.laden(&Zeitzonen_auflisten);
     m_gestartet = true;
     const QDateTime jetzt = plattform::Programmuhr().jetzt();
     Systemzone_erfassen(1, jetzt);

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -23,9 +24,9 @@ struct Weltzeituhr_Auswahl {
     QString zone;                         // IANA id
     QHash<QString, QString> bezeichnungen; // id -> designation; empty = none
 
-    // Reads the settings; the zone list maps old positions and gives the
-    // default (its first entry).
-    void laden(const QStringList& zonenliste);
+    // Reads the settings; the zone list (asked only when needed) maps old
+    // positions and gives the default (its first entry).
+    void laden(const std::function<QStringList()>& zonenliste);
     void speichern() const;
     QString bezeichnung(const QString& id) const { return bezeichnungen.value(id); }
 };

@@ -72,6 +72,39 @@ private slots:
         Programm_zuruecksetzen();
     }
 
+    // The long zone names are shrunk to the largest half-point size that
+    // fits; the guessed size must land on the same step as trying every one.
+    void text_is_fitted_to_the_largest_size_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("breite");
+        QTest::newRow("fits as it is") << "Berlin" << 110;
+        QTest::newRow("a little too wide") << "Mitteleuropäische" << 105;
+        QTest::newRow("much too wide") << "Ostaustralische Sommerzeit Standard" << 110;
+        QTest::newRow("narrow line") << "Pazifik-Normalzeit" << 60;
+        QTest::newRow("never below 5.5 points") << "Zentralafrikanische Normalzeit (Mosambik)" << 30;
+    }
+
+    void text_is_fitted_to_the_largest_size()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, breite);
+        QLabel zeile;
+        zeile.setFont(QFont(QStringLiteral("DejaVu Sans")));
+        zeile.resize(breite, 20);
+        Text_einpassen(&zeile, text, 8.25);
+        QCOMPARE(zeile.text(), text);
+
+        QFont f = zeile.font();
+        qreal erwartet = 8.25;
+        for (;; erwartet -= 0.5) {
+            f.setPointSizeF(erwartet);
+            if (erwartet <= 5.5 || QFontMetrics(f).horizontalAdvance(text) <= breite - 4)
+                break;
+        }
+        QCOMPARE(zeile.font().pointSizeF(), erwartet);
+    }
+
     void step_without_carry_data()
     {
         QTest::addColumn<QTime>("vorher");
