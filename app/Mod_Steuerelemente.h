@@ -5,13 +5,39 @@
 #include "skin/Mod_Skin.h"
 
 #include <QFont>
+#include <QLabel>
 #include <QRect>
 
-class QLabel;
 class QPushButton;
 class QWidget;
 
 namespace plmk {
+
+// A one-line label whose text is painted smaller, down to about 6 points,
+// when it is wider than the label, and cut with "…" only when even that is
+// too wide: long words of a language or a user's own text never spill over
+// the label's edges. Its text and font stay as set.
+class Passzeile : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    // What is painted.
+    QFont gemalte_schrift() const;
+    QString gemalter_text() const;
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    void anpassen() const;
+
+    // The fit for the text, width and font it was made for.
+    mutable QString m_fuer_text;
+    mutable int m_fuer_breite = -1;
+    mutable QFont m_fuer_schrift;
+    mutable QFont m_schrift;
+    mutable QString m_text;
+};
 
 // A label at (x, y) with size b x h in twips.
 QLabel* Anzeigefeld(QWidget* eltern, const char* name, int x, int y, int b, int h, Farbrolle rolle,

@@ -3,6 +3,7 @@
 #include "Mod_Bildschirmlogik.h"
 #include "bildschirmleser.h"
 
+#include "app/Mod_Steuerelemente.h"
 #include "app/Mod_Platz.h"
 #include "app/Mod_Schrift.h"
 #include "app/variablen/Mod_Variablen.h"
@@ -45,12 +46,7 @@ Tool_Lupe::Tool_Lupe() : Modulfenster(QStringLiteral("Tool_Lupe"))
         k->setFont(Tahoma(8.25, true));
         Farbrolle_setzen(k, Farbrolle::Knopf);
     }
-    m_zoom = new QLabel(c);
-    m_zoom->setObjectName(QStringLiteral("lbl_Zoom"));
-    m_zoom->setGeometry(px(532, 1800, 750, 330));
-    m_zoom->setAlignment(Qt::AlignCenter);
-    m_zoom->setFont(Tahoma(8.25));
-    Farbrolle_setzen(m_zoom, Farbrolle::Beschriftung);
+    m_zoom = Anzeigefeld(c, "lbl_Zoom", 532, 1800, 750, 330, Farbrolle::Beschriftung);
 
     connect(m_minus, &QPushButton::clicked, this, [this] {
         if (m_faktor > Lupe_Faktor_min)

@@ -58,12 +58,7 @@ Tool_Datum::Tool_Datum() : Modulfenster(QStringLiteral("Tool_Datum"))
         auto* plus = new QPushButton(c);
         plus->setObjectName(QLatin1String(z.plus));
         plus->setGeometry(px(1282, oben, 375, 315));
-        auto* label = new QLabel(c);
-        label->setObjectName(QLatin1String(z.label));
-        label->setGeometry(px(532, oben, 750, 315));
-        label->setAlignment(Qt::AlignCenter);
-        label->setFont(Tahoma(8.25));
-        Farbrolle_setzen(label, Farbrolle::Beschriftung);
+        QLabel* label = Anzeigefeld(c, z.label, 532, oben, 750, 315, Farbrolle::Beschriftung);
         *z.ziel = label;
         for (QPushButton* k : {minus, plus}) {
             k->setFont(Tahoma(8.25, true));

@@ -1,6 +1,7 @@
 #include "Tool_Kalender.h"
 #include "Tool_Kalender_3MK.h"
 
+#include "app/Mod_Steuerelemente.h"
 #include "app/Mod_Platz.h"
 #include "app/Mod_Programm.h"
 #include "app/Mod_Schrift.h"
@@ -138,12 +139,7 @@ Tool_Kalender::Tool_Kalender() : Modulfenster(QStringLiteral("Tool_Kalender"))
         auto* plus = new QPushButton(c);
         plus->setObjectName(QLatin1String(z.plus));
         plus->setGeometry(px(1282, oben, 375, 315));
-        auto* label = new QLabel(c);
-        label->setObjectName(QLatin1String(z.label));
-        label->setGeometry(px(532, oben, 750, 315));
-        label->setAlignment(Qt::AlignCenter);
-        label->setFont(Tahoma(8.25));
-        Farbrolle_setzen(label, Farbrolle::Beschriftung);
+        QLabel* label = Anzeigefeld(c, z.label, 532, oben, 750, 315, Farbrolle::Beschriftung);
         *z.ziel = label;
         for (QPushButton* k : {minus, plus}) {
             k->setFont(Tahoma(8.25, true));

@@ -51,29 +51,8 @@ int runden(double wert)
 
 void Text_einpassen(QLabel* zeile, const QString& text, qreal punkte)
 {
-    // The largest size, in half-point steps down from punkte and stopping at
-    // the first step of 5.5 or less, at which the text fits. Every size
-    // measured loads a font engine, so the width is scaled for a first guess
-    // and only the neighbouring steps are tried.
-    const int platz = zeile->width() - 4;
-    const int letzter_schritt = std::max(0, int(std::ceil((punkte - 5.5) / 0.5)));
     QFont f = zeile->font();
-    const auto passt = [&](int schritt) {
-        f.setPointSizeF(punkte - 0.5 * schritt);
-        return QFontMetrics(f).horizontalAdvance(text) <= platz;
-    };
-    int schritt = 0;
-    f.setPointSizeF(punkte);
-    const int volle_breite = QFontMetrics(f).horizontalAdvance(text);
-    if (volle_breite > platz && letzter_schritt > 0) {
-        const qreal geschaetzt = punkte * std::max(platz, 0) / volle_breite;
-        schritt = std::clamp(int(std::ceil((punkte - geschaetzt) / 0.5)), 1, letzter_schritt);
-        while (schritt > 1 && passt(schritt - 1))
-            --schritt;
-        while (schritt < letzter_schritt && !passt(schritt))
-            ++schritt;
-    }
-    f.setPointSizeF(punkte - 0.5 * schritt);
+    f.setPointSizeF(Passende_Groesse(f, text, zeile->width() - 4, punkte, 5.5));
     zeile->setFont(f);
     zeile->setText(text);
 }
@@ -225,11 +204,7 @@ Tool_Uhrzeit::Tool_Uhrzeit() : Modulfenster(QStringLiteral("Tool_Uhrzeit"))
     for (const Zeile& z : zeilen) {
         QPushButton* minus = knopf(c, z.minus, px(157, oben, 375, 315), true);
         QPushButton* plus = knopf(c, z.plus, px(1282, oben, 375, 315), true);
-        auto* label = new QLabel(c);
-        label->setObjectName(QLatin1String(z.label));
-        label->setGeometry(px(532, oben, 750, 315));
-        label->setAlignment(Qt::AlignCenter);
-        Farbrolle_setzen(label, Farbrolle::Beschriftung);
+        QLabel* label = Anzeigefeld(c, z.label, 532, oben, 750, 315, Farbrolle::Beschriftung);
         m_einheiten << label;
         m_plus_minus << minus << plus;
         const Zeiteinheit e = z.einheit;
