@@ -94,14 +94,43 @@ QLabel* Anzeigezeile(QWidget* eltern, const char* name, const QRect& platz, cons
     return l;
 }
 
-QPushButton* Schaltflaeche(QWidget* eltern, const char* name, int x, int y, int b, int h)
+QPushButton* Schaltflaeche(QWidget* eltern, const char* name, int x, int y, int b, int h, bool fett)
 {
     auto* k = new QPushButton(eltern);
     k->setObjectName(QString::fromUtf8(name));
     k->setGeometry(px(x, y, b, h));
-    k->setFont(Tahoma(8.25));
+    k->setFont(Tahoma(8.25, fett));
     Farbrolle_setzen(k, Farbrolle::Knopf);
     return k;
+}
+
+Stellreihe Stellreihe_anlegen(QWidget* eltern, const char* minus, const char* label, const char* plus, int oben, int h)
+{
+    return {Schaltflaeche(eltern, minus, 157, oben, 375, h, true),
+            Anzeigefeld(eltern, label, 532, oben, 750, h, Farbrolle::Beschriftung),
+            Schaltflaeche(eltern, plus, 1282, oben, 375, h, true)};
+}
+
+Stellreihe Stellblock_anlegen(QWidget* eltern, const QString& einheit, int oben)
+{
+    const QByteArray n = einheit.toUtf8();
+    const QByteArray minus = "cmd_" + n + "Minus", label = "lbl_" + n, plus = "cmd_" + n + "Plus";
+    return {Schaltflaeche(eltern, minus.constData(), 150, oben + 240, 735, 375),
+            Anzeigefeld(eltern, label.constData(), 150, oben, 1500, 240, Farbrolle::Beschriftung),
+            Schaltflaeche(eltern, plus.constData(), 915, oben + 240, 735, 375)};
+}
+
+QLabel* Hinweisfeld(QWidget* display)
+{
+    auto* l = new QLabel(display);
+    l->setObjectName(QStringLiteral("lbl_Hinweis"));
+    l->setGeometry(display->rect().adjusted(4, 4, -4, -4));
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(Tahoma(7));
+    Farbrolle_setzen(l, Farbrolle::DisplayText);
+    l->hide();
+    return l;
 }
 
 } // namespace plmk

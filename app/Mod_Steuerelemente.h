@@ -47,6 +47,24 @@ QLabel* Anzeigefeld(QWidget* eltern, const char* name, int x, int y, int b, int 
 QLabel* Anzeigezeile(QWidget* eltern, const char* name, const QRect& platz, const QFont& schrift);
 
 // A push button at (x, y) with size b x h in twips.
-QPushButton* Schaltflaeche(QWidget* eltern, const char* name, int x, int y, int b, int h);
+QPushButton* Schaltflaeche(QWidget* eltern, const char* name, int x, int y, int b, int h, bool fett = false);
+
+// The controls that step a value: a minus button, a caption, a plus button.
+struct Stellreihe {
+    QPushButton* minus;
+    QLabel* label;
+    QPushButton* plus;
+};
+
+// The three side by side across the panel, from top y (twips), h high.
+Stellreihe Stellreihe_anlegen(QWidget* eltern, const char* minus, const char* label, const char* plus, int oben,
+                              int h = 315);
+
+// The caption "lbl_<einheit>" at top y (twips) and below it the buttons
+// "cmd_<einheit>Minus" and "cmd_<einheit>Plus", each half the panel wide.
+Stellreihe Stellblock_anlegen(QWidget* eltern, const QString& einheit, int oben);
+
+// A hint over a display, wrapped to its size; hidden until needed.
+QLabel* Hinweisfeld(QWidget* display);
 
 } // namespace plmk

@@ -12,6 +12,7 @@
 #include "app/variablen/Mod_Variablen.h"
 #include "language/Mod_Sprache.h"
 #include "platform/pfade.h"
+#include "tests/support/testhilfen.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -25,6 +26,7 @@
 #include <QtTest>
 
 using namespace plmk;
+using namespace plmk::testhilfen;
 
 namespace {
 
@@ -45,12 +47,6 @@ QString text(QWidget* fenster, const char* name)
     return QStringLiteral("<no %1>").arg(QLatin1String(name));
 }
 
-void anlegen(const QString& pfad, const QByteArray& daten)
-{
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(daten);
-}
 
 // Centred within a pixel of rounding on each axis.
 bool mittig(const QRect& innen, const QRect& aussen)

@@ -5,6 +5,7 @@
 #include "platform/ini_datei.h"
 #include "platform/pfade.h"
 #include "settings/Mod_Main_Einstellungen.h"
+#include "tests/support/testhilfen.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,14 +13,9 @@
 #include <QtTest>
 
 using namespace plmk;
+using namespace plmk::testhilfen;
 
 namespace {
-void anlegen(const QString& pfad, const QByteArray& daten)
-{
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(daten);
-}
 QString lesen(const QString& datei, const QString& abschnitt, const QString& schluessel)
 {
     return ini::lesen(datei, abschnitt, schluessel).value_or(QStringLiteral("<none>"));

@@ -4,25 +4,16 @@
 #include "platform/ini_datei.h"
 #include "platform/pfade.h"
 #include "tests/support/als_anderer_nutzer.h"
+#include "tests/support/testhilfen.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace plmk;
+using namespace plmk::testhilfen;
 
 namespace {
-QByteArray inhalt(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-void anlegen(const QString& pfad, const QByteArray& daten)
-{
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(daten);
-}
 const QString menue = QStringLiteral("Main_Menue");
 const QString beenden = QStringLiteral("mnuBeenden");
 } // namespace

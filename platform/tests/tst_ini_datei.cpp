@@ -1,5 +1,6 @@
 #include "platform/ini_datei.h"
 #include "tests/support/als_anderer_nutzer.h"
+#include "tests/support/testhilfen.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,21 +9,9 @@
 #include <sys/stat.h>
 
 using namespace plmk;
+using namespace plmk::testhilfen;
 
 namespace {
-
-QByteArray inhalt(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void anlegen(const QString& pfad, const QByteArray& daten)
-{
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(daten);
-}
 
 ino_t inode(const QString& pfad)
 {

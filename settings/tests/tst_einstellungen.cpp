@@ -3,26 +3,15 @@
 #include "app/variablen/Mod_Variablen.h"
 #include "platform/ini_datei.h"
 #include "platform/pfade.h"
+#include "tests/support/testhilfen.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
 
 using namespace plmk;
+using namespace plmk::testhilfen;
 
-namespace {
-QByteArray inhalt(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-void anlegen(const QString& pfad, const QByteArray& daten)
-{
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(daten);
-}
-} // namespace
 
 class TstEinstellungen : public QObject {
     Q_OBJECT

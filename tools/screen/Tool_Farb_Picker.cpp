@@ -3,6 +3,7 @@
 #include "Mod_Bildschirmlogik.h"
 #include "bildschirmleser.h"
 
+#include "app/Mod_Steuerelemente.h"
 #include "app/Mod_Platz.h"
 #include "app/Mod_Schrift.h"
 #include "app/variablen/Mod_Variablen.h"
@@ -37,14 +38,7 @@ Tool_Farb_Picker::Tool_Farb_Picker() : Modulfenster(QStringLiteral("Tool_Farb_Pi
     m_piccolor->setAutoFillBackground(true);
     m_piccolor->setFrameShape(QFrame::Box);
 
-    m_hinweis = new QLabel(m_display);
-    m_hinweis->setObjectName(QStringLiteral("lbl_Hinweis"));
-    m_hinweis->setGeometry(m_display->rect().adjusted(4, 4, -4, -4));
-    m_hinweis->setWordWrap(true);
-    m_hinweis->setAlignment(Qt::AlignCenter);
-    m_hinweis->setFont(Tahoma(7));
-    Farbrolle_setzen(m_hinweis, Farbrolle::DisplayText);
-    m_hinweis->hide();
+    m_hinweis = Hinweisfeld(m_display);
 
     m_label_farbe = new QLabel(c);
     m_label_farbe->setObjectName(QStringLiteral("Label_Farbe"));

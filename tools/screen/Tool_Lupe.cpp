@@ -27,26 +27,12 @@ Tool_Lupe::Tool_Lupe() : Modulfenster(QStringLiteral("Tool_Lupe"))
     m_display->setGeometry(px(157, 150, 1500, 1500));
     Farbrolle_setzen(m_display, Farbrolle::Display);
 
-    m_hinweis = new QLabel(m_display);
-    m_hinweis->setObjectName(QStringLiteral("lbl_Hinweis"));
-    m_hinweis->setGeometry(m_display->rect().adjusted(4, 4, -4, -4));
-    m_hinweis->setWordWrap(true);
-    m_hinweis->setAlignment(Qt::AlignCenter);
-    m_hinweis->setFont(Tahoma(7));
-    Farbrolle_setzen(m_hinweis, Farbrolle::DisplayText);
-    m_hinweis->hide();
+    m_hinweis = Hinweisfeld(m_display);
 
-    m_minus = new QPushButton(c);
-    m_minus->setObjectName(QStringLiteral("cmd_Faktor_Minus"));
-    m_minus->setGeometry(px(157, 1800, 375, 330));
-    m_plus = new QPushButton(c);
-    m_plus->setObjectName(QStringLiteral("cmd_Faktor_Plus"));
-    m_plus->setGeometry(px(1282, 1800, 375, 330));
-    for (QPushButton* k : {m_minus, m_plus}) {
-        k->setFont(Tahoma(8.25, true));
-        Farbrolle_setzen(k, Farbrolle::Knopf);
-    }
-    m_zoom = Anzeigefeld(c, "lbl_Zoom", 532, 1800, 750, 330, Farbrolle::Beschriftung);
+    const Stellreihe faktor = Stellreihe_anlegen(c, "cmd_Faktor_Minus", "lbl_Zoom", "cmd_Faktor_Plus", 1800, 330);
+    m_minus = faktor.minus;
+    m_zoom = faktor.label;
+    m_plus = faktor.plus;
 
     connect(m_minus, &QPushButton::clicked, this, [this] {
         if (m_faktor > Lupe_Faktor_min)

@@ -46,12 +46,14 @@ Tool_Alarm::Tool_Alarm() : Modulfenster(QStringLiteral("Tool_Alarm"))
     cmd_An = Schaltflaeche(c, "cmd_An", 150, 1200, 735, 375);
     cmd_Aus = Schaltflaeche(c, "cmd_Aus", 915, 1200, 735, 375);
     cmd_Meldung = Schaltflaeche(c, "cmd_Meldung", 150, 1650, 1500, 375);
-    lbl_Stunde = Anzeigefeld(c, "lbl_Stunde", 150, 2190, 1500, 240, Farbrolle::Beschriftung);
-    cmd_StundeMinus = Schaltflaeche(c, "cmd_StundeMinus", 150, 2430, 735, 375);
-    cmd_StundePlus = Schaltflaeche(c, "cmd_StundePlus", 915, 2430, 735, 375);
-    lbl_Minute = Anzeigefeld(c, "lbl_Minute", 150, 2970, 1500, 240, Farbrolle::Beschriftung);
-    cmd_MinuteMinus = Schaltflaeche(c, "cmd_MinuteMinus", 150, 3210, 735, 375);
-    cmd_MinutePlus = Schaltflaeche(c, "cmd_MinutePlus", 915, 3210, 735, 375);
+    const Stellreihe stunde = Stellblock_anlegen(c, QStringLiteral("Stunde"), 2190);
+    const Stellreihe minute = Stellblock_anlegen(c, QStringLiteral("Minute"), 2970);
+    cmd_StundeMinus = stunde.minus;
+    lbl_Stunde = stunde.label;
+    cmd_StundePlus = stunde.plus;
+    cmd_MinuteMinus = minute.minus;
+    lbl_Minute = minute.label;
+    cmd_MinutePlus = minute.plus;
 
     Timer_Alarm = new QTimer(this);
     Timer_Alarm->setObjectName(QStringLiteral("Timer_Alarm"));

@@ -42,15 +42,18 @@ Tool_Countdown::Tool_Countdown() : Modulfenster(QStringLiteral("Tool_Countdown")
     cmd_StartStop = Schaltflaeche(c, "cmd_StartStop", 150, 1200, 735, 375);
     cmd_neu = Schaltflaeche(c, "cmd_neu", 915, 1200, 735, 375);
     cmd_Meldung = Schaltflaeche(c, "cmd_Meldung", 150, 1650, 1500, 375);
-    lbl_Stunde = Anzeigefeld(c, "lbl_Stunde", 150, 2130, 1500, 240, Farbrolle::Beschriftung);
-    cmd_StundeMinus = Schaltflaeche(c, "cmd_StundeMinus", 150, 2370, 735, 375);
-    cmd_StundePlus = Schaltflaeche(c, "cmd_StundePlus", 915, 2370, 735, 375);
-    lbl_Minute = Anzeigefeld(c, "lbl_Minute", 150, 2850, 1500, 240, Farbrolle::Beschriftung);
-    cmd_MinuteMinus = Schaltflaeche(c, "cmd_MinuteMinus", 150, 3090, 735, 375);
-    cmd_MinutePlus = Schaltflaeche(c, "cmd_MinutePlus", 915, 3090, 735, 375);
-    lbl_Sekunde = Anzeigefeld(c, "lbl_Sekunde", 150, 3570, 1500, 240, Farbrolle::Beschriftung);
-    cmd_SekundeMinus = Schaltflaeche(c, "cmd_SekundeMinus", 150, 3810, 735, 375);
-    cmd_SekundePlus = Schaltflaeche(c, "cmd_SekundePlus", 915, 3810, 735, 375);
+    const Stellreihe stunde = Stellblock_anlegen(c, QStringLiteral("Stunde"), 2130);
+    const Stellreihe minute = Stellblock_anlegen(c, QStringLiteral("Minute"), 2850);
+    const Stellreihe sekunde = Stellblock_anlegen(c, QStringLiteral("Sekunde"), 3570);
+    cmd_StundeMinus = stunde.minus;
+    lbl_Stunde = stunde.label;
+    cmd_StundePlus = stunde.plus;
+    cmd_MinuteMinus = minute.minus;
+    lbl_Minute = minute.label;
+    cmd_MinutePlus = minute.plus;
+    cmd_SekundeMinus = sekunde.minus;
+    lbl_Sekunde = sekunde.label;
+    cmd_SekundePlus = sekunde.plus;
 
     // Fires at each change of the shown second, worked out from the clock.
     Timer_Countdown = new QTimer(this);

@@ -52,19 +52,9 @@ Tool_Datum::Tool_Datum() : Modulfenster(QStringLiteral("Tool_Datum"))
     };
     int oben = 1440;
     for (const Zeile& z : zeilen) {
-        auto* minus = new QPushButton(c);
-        minus->setObjectName(QLatin1String(z.minus));
-        minus->setGeometry(px(157, oben, 375, 315));
-        auto* plus = new QPushButton(c);
-        plus->setObjectName(QLatin1String(z.plus));
-        plus->setGeometry(px(1282, oben, 375, 315));
-        QLabel* label = Anzeigefeld(c, z.label, 532, oben, 750, 315, Farbrolle::Beschriftung);
+        const auto [minus, label, plus] = Stellreihe_anlegen(c, z.minus, z.label, z.plus, oben);
         *z.ziel = label;
-        for (QPushButton* k : {minus, plus}) {
-            k->setFont(Tahoma(8.25, true));
-            Farbrolle_setzen(k, Farbrolle::Knopf);
-            m_knoepfe.append(k);
-        }
+        m_knoepfe << minus << plus;
         const datum::Schritt sm = z.schritt_minus, sp = z.schritt_plus;
         connect(minus, &QPushButton::clicked, this, [this, sm] { datum_setzen(sm); });
         connect(plus, &QPushButton::clicked, this, [this, sp] { datum_setzen(sp); });

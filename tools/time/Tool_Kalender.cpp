@@ -133,18 +133,8 @@ Tool_Kalender::Tool_Kalender() : Modulfenster(QStringLiteral("Tool_Kalender"))
                             {"cmd_JahrMinus", "lbl_Jahr", "cmd_JahrPlus", 12, &m_lbl_jahr}};
     int oben = 2640;
     for (const Zeile& z : reihen) {
-        auto* minus = new QPushButton(c);
-        minus->setObjectName(QLatin1String(z.minus));
-        minus->setGeometry(px(157, oben, 375, 315));
-        auto* plus = new QPushButton(c);
-        plus->setObjectName(QLatin1String(z.plus));
-        plus->setGeometry(px(1282, oben, 375, 315));
-        QLabel* label = Anzeigefeld(c, z.label, 532, oben, 750, 315, Farbrolle::Beschriftung);
+        const auto [minus, label, plus] = Stellreihe_anlegen(c, z.minus, z.label, z.plus, oben);
         *z.ziel = label;
-        for (QPushButton* k : {minus, plus}) {
-            k->setFont(Tahoma(8.25, true));
-            Farbrolle_setzen(k, Farbrolle::Knopf);
-        }
         m_knoepfe << minus << plus;
         const int n = z.monate;
         connect(minus, &QPushButton::clicked, this, [this, n] { blaettern(-n); });

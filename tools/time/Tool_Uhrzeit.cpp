@@ -31,16 +31,6 @@ namespace {
 const QString abschnitt = QStringLiteral("Tool_Uhrzeit");
 constexpr double Pi = 3.14159265359;
 
-QPushButton* knopf(QWidget* eltern, const char* name, const QRect& platz, bool fett = false)
-{
-    auto* k = new QPushButton(eltern);
-    k->setObjectName(QLatin1String(name));
-    k->setGeometry(platz);
-    k->setFont(Tahoma(8.25, fett));
-    Farbrolle_setzen(k, Farbrolle::Knopf);
-    return k;
-}
-
 int runden(double wert)
 {
     // Half to even, as the dial's formula asks.
@@ -178,8 +168,8 @@ Tool_Uhrzeit::Tool_Uhrzeit() : Modulfenster(QStringLiteral("Tool_Uhrzeit"))
         m_ziffern << z;
     }
 
-    m_digital_knopf = knopf(c, "cmd_Digital", px(157, 1335, 735, 345));
-    m_analog_knopf = knopf(c, "cmd_Analog", px(922, 1335, 735, 345));
+    m_digital_knopf = Schaltflaeche(c, "cmd_Digital", 157, 1335, 735, 345);
+    m_analog_knopf = Schaltflaeche(c, "cmd_Analog", 922, 1335, 735, 345);
     connect(m_digital_knopf, &QPushButton::clicked, this, [this] {
         m_digital = true;
         Anzeige_umschalten();
@@ -202,9 +192,7 @@ Tool_Uhrzeit::Tool_Uhrzeit() : Modulfenster(QStringLiteral("Tool_Uhrzeit"))
     };
     int oben = 1845;
     for (const Zeile& z : zeilen) {
-        QPushButton* minus = knopf(c, z.minus, px(157, oben, 375, 315), true);
-        QPushButton* plus = knopf(c, z.plus, px(1282, oben, 375, 315), true);
-        QLabel* label = Anzeigefeld(c, z.label, 532, oben, 750, 315, Farbrolle::Beschriftung);
+        const auto [minus, label, plus] = Stellreihe_anlegen(c, z.minus, z.label, z.plus, oben);
         m_einheiten << label;
         m_plus_minus << minus << plus;
         const Zeiteinheit e = z.einheit;

@@ -17,6 +17,7 @@
 #include "settings/Mod_Main_Einstellungen.h"
 #include "skin/Mod_Skin.h"
 #include "skin/Mod_Skin_Farben.h"
+#include "tests/support/fensterhilfen.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -35,6 +36,7 @@
 #include <unistd.h>
 
 using namespace plmk;
+using plmk::testhilfen::offenes_fenster;
 namespace V = Mod_Variablen;
 
 namespace {
@@ -46,14 +48,6 @@ T* kind(QObject* fenster, const char* name)
     if (!w)
         qFatal("no control %s", name);
     return w;
-}
-
-QWidget* offenes_fenster(const char* name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name) && w->isVisible())
-            return w;
-    return nullptr;
 }
 
 // The file dialog's answers, one per call, and what it was asked.

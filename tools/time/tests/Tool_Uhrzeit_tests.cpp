@@ -10,6 +10,7 @@
 #include "settings/Mod_Main_Einstellungen.h"
 #include "skin/Mod_Skin.h"
 #include "skin/Mod_Skin_Farben.h"
+#include "tests/support/fensterhilfen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,15 +38,6 @@ QPushButton* knopf(QWidget* w, const char* name)
 QTimer* timer(QObject* w, const char* name)
 {
     return w->findChild<QTimer*>(QLatin1String(name));
-}
-
-QWidget* offenes_fenster(const char* name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String(name) && w->isVisible())
-            return w;
-    }
-    return nullptr;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/pfade.h"
 #include "settings/Mod_Main_Einstellungen.h"
 #include "tools/audio/Mod_Audio.h"
+#include "tests/support/fensterhilfen.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <ctime>
 
 using namespace plmk;
+using plmk::testhilfen::offenes_fenster;
 
 namespace {
 struct Stumm : plattform::Mediengeraet {
@@ -35,13 +37,6 @@ T* kind(QObject* fenster, const char* name)
     return fenster->findChild<T*>(QLatin1String(name));
 }
 
-QWidget* offenes_fenster(const QString& name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible())
-            return w;
-    return nullptr;
-}
 } // namespace
 
 class TstAlarm : public QObject {

@@ -13,6 +13,7 @@
 #include "platform/pfade.h"
 #include "settings/Mod_Main_Einstellungen.h"
 #include "tools/audio/Mod_Audio.h"
+#include "tests/support/fensterhilfen.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <QtTest>
 
 using namespace plmk;
+using plmk::testhilfen::offenes_fenster;
 using F = Countdownzaehler::Feld;
 
 namespace {
@@ -33,13 +35,6 @@ T* kind(QObject* fenster, const char* name)
     return fenster->findChild<T*>(QLatin1String(name));
 }
 
-QWidget* offenes_fenster(const QString& name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible())
-            return w;
-    return nullptr;
-}
 
 qint64 hms(int h, int m, int s)
 {

@@ -1,0 +1,21 @@
+#pragma once
+// Helpers the window tests share.
+
+#include "tests/support/testhilfen.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace plmk::testhilfen {
+
+// The shown top-level window of that name, or null.
+inline QWidget* offenes_fenster(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace plmk::testhilfen
