@@ -7,7 +7,10 @@
 #include "platform/pfade.h"
 #include "settings/Mod_Main_Einstellungen.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QPointer>
+#include <QTranslator>
 #include <vector>
 
 namespace plmk {
@@ -67,9 +70,9 @@ QString Sprachdateipfad()
 namespace {
 
 constexpr Sprachangaben sprachen[] = {
-    {"Deutsch", "german.lng", "Hilfe.html", "https://pellmark.org/toolbox/de/update.html"},
-    {"Englisch", "english.lng", "Help.html", "https://pellmark.org/toolbox/en/update.html"},
-    {"Spanisch", "spanish.lng", "Ayuda.html", "https://pellmark.org/toolbox/es/update.html"},
+    {"Deutsch", "german.lng", "Hilfe.html", "https://pellmark.org/toolbox/de/update.html", "de"},
+    {"Englisch", "english.lng", "Help.html", "https://pellmark.org/toolbox/en/update.html", "en"},
+    {"Spanisch", "spanish.lng", "Ayuda.html", "https://pellmark.org/toolbox/es/update.html", "es"},
 };
 
 struct Zweig {
@@ -111,6 +114,26 @@ void setzen(Textziel art, const QString& ziel)
     }
 }
 
+// Qt's translation of its own texts for the program's language (none is
+// needed for English). Without the translations package the dialogs stay
+// English.
+void qt_texte_laden(const char* code)
+{
+    static QPointer<QTranslator> uebersetzer;
+    static QString geladen = QStringLiteral("en");
+    auto* app = QCoreApplication::instance();
+    const QString gewuenscht = QLatin1String(code);
+    if (!app || gewuenscht == geladen)
+        return;
+    if (!uebersetzer)
+        uebersetzer = new QTranslator(app);
+    QCoreApplication::removeTranslator(uebersetzer);
+    geladen = gewuenscht;
+    if (gewuenscht != u"en"
+        && uebersetzer->load(QStringLiteral("qtbase_") + gewuenscht, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(uebersetzer);
+}
+
 } // namespace
 
 const Sprachangaben* Sprachangaben_zu(const QString& sprache)
@@ -131,6 +154,7 @@ bool Sprache_setzen(const QString& sprache)
     Mod_Variablen::Sprachdatei = QLatin1String(s->datei);
     Mod_Variablen::Hilfedatei = QLatin1String(s->hilfe);
     Mod_Variablen::Update_Seite = QLatin1String(s->update_seite);
+    qt_texte_laden(s->qt_sprache);
     return true;
 }
 

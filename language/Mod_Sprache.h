@@ -27,19 +27,22 @@ QString Hotkey_entfernen(const QString& text);
 // Full path of the current language file.
 QString Sprachdateipfad();
 
-// What belongs to a language: its file, help page and update page.
+// What belongs to a language: its file, help page, update page, and the
+// language code of Qt's own texts (file and print dialogs, standard buttons).
 struct Sprachangaben {
     const char* sprache;
     const char* datei;
     const char* hilfe;
     const char* update_seite;
+    const char* qt_sprache;
 };
 
 // The entry of a language name, or nullptr for any other name.
 const Sprachangaben* Sprachangaben_zu(const QString& sprache);
 
 // Sets Sprache and, for the three known names, Sprachdatei, Hilfedatei and
-// Update_Seite. Returns false (and sets only Sprache) for any other name.
+// Update_Seite, and puts Qt's own dialogs into that language. Returns false
+// (and sets only Sprache) for any other name.
 bool Sprache_setzen(const QString& sprache);
 
 // Text targets. Windows register what they do for their target name when

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QLibraryInfo>
 #include <QtTest>
 
 using namespace plmk;
@@ -22,6 +23,26 @@ class TstSprachtext : public QObject {
     Q_OBJECT
 
 private slots:
+    // Qt's own dialogs and buttons follow the program's language.
+    void qt_texts_follow_the_language()
+    {
+        const QString pfad = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!QFile::exists(pfad + QStringLiteral("/qtbase_de.qm")))
+            QSKIP("Qt's translations are not installed");
+        const auto abbrechen = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+        Sprache_setzen(QStringLiteral("Deutsch"));
+        QCOMPARE(abbrechen(), QStringLiteral("Abbrechen"));
+        Sprache_setzen(QStringLiteral("Spanisch"));
+        QCOMPARE(abbrechen(), QStringLiteral("Cancelar"));
+        Sprache_setzen(QStringLiteral("Englisch"));
+        QCOMPARE(abbrechen(), QStringLiteral("Cancel"));
+        // An unknown name leaves the last language's dialogs alone.
+        Sprache_setzen(QStringLiteral("Deutsch"));
+        Sprache_setzen(QStringLiteral("Klingonisch"));
+        QCOMPARE(abbrechen(), QStringLiteral("Abbrechen"));
+        Sprache_setzen(QStringLiteral("Englisch"));
+    }
+
     void init()
     {
         Mod_Variablen::zuruecksetzen();
