@@ -61,7 +61,11 @@ QString menuetext(const char* schluessel)
 QString Klang_Vorgabe(const QString& schluessel)
 {
     const QString datei = schluessel == u"ISDN-Monitor" ? QStringLiteral("ringin.wav") : QStringLiteral("notify.mp3");
-    return pfade::datendatei(datei);
+    // The user's copy in the data folder; a data folder that was never seeded
+    // (PLMK_DATA_DIR) gets the shipped file, so the sound is never silent.
+    const QString eigene = pfade::datendatei(datei);
+    const QString mitgeliefert = pfade::mitgelieferte_daten() + u'/' + datei;
+    return QFileInfo::exists(eigene) || !QFileInfo::exists(mitgeliefert) ? eigene : mitgeliefert;
 }
 
 Main_Menue::Main_Menue()
