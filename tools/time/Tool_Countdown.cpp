@@ -56,10 +56,7 @@ Tool_Countdown::Tool_Countdown() : Modulfenster(QStringLiteral("Tool_Countdown")
     cmd_SekundePlus = sekunde.plus;
 
     // Fires at each change of the shown second, worked out from the clock.
-    Timer_Countdown = new QTimer(this);
-    Timer_Countdown->setObjectName(QStringLiteral("Timer_Countdown"));
-    Timer_Countdown->setSingleShot(true);
-    Timer_Countdown->setTimerType(Qt::PreciseTimer);
+    Timer_Countdown = Sekundentakt(this, "Timer_Countdown");
     connect(Timer_Countdown, &QTimer::timeout, this, &Tool_Countdown::Timer_Countdown_Timer);
     m_blinker = new Statusblinker(c, lbl_Display_Status);
 
@@ -89,12 +86,7 @@ QString Tool_Countdown::Zeit_Countdown() const
 
 void Tool_Countdown::texte_setzen()
 {
-    Bezeichner_Start = text("cmd_Start.Caption");
-    Bezeichner_Start_ToolTipText = text("cmd_Start.ToolTipText");
-    Bezeichner_Stop = text("cmd_Stop.Caption");
-    Bezeichner_Stop_ToolTipText = text("cmd_Stop.ToolTipText");
-    Bezeichner_Status_An = text("lbl_Display_Status_An");
-    Bezeichner_Status_Aus = text("lbl_Display_Status_Aus");
+    m_lauf.lesen(abschnitt);
     Meldung_Default = text("Meldung_Default");
     Countdown_abgelaufen = text("Countdown_abgelaufen");
     Meldung_Bezeichner = text("Meldung_Bezeichner");
@@ -116,10 +108,7 @@ void Tool_Countdown::texte_setzen()
     lbl_Stunde->setText(text("lbl_Stunde.Caption"));
 
     lbl_Display_Meldung->setToolTip(Meldung_Bezeichner + u' ' + m_meldung);
-    const bool l = Laeuft();
-    lbl_Display_Status->setText(l ? Bezeichner_Status_An : Bezeichner_Status_Aus);
-    cmd_StartStop->setText(l ? Bezeichner_Stop : Bezeichner_Start);
-    cmd_StartStop->setToolTip(l ? Bezeichner_Stop_ToolTipText : Bezeichner_Start_ToolTipText);
+    m_lauf.zeigen(Laeuft(), cmd_StartStop, lbl_Display_Status);
 }
 
 void Tool_Countdown::anzeigen()
@@ -178,9 +167,7 @@ void Tool_Countdown::cmd_StartStop_Click()
         m_zaehler.starten(jetzt_ms());
         if (!Laeuft())
             return; // nothing to count
-        cmd_StartStop->setText(Bezeichner_Stop);
-        cmd_StartStop->setToolTip(Bezeichner_Stop_ToolTipText);
-        lbl_Display_Status->setText(Bezeichner_Status_An);
+        m_lauf.zeigen(true, cmd_StartStop, lbl_Display_Status);
         naechster_tick();
         m_blinker->setzen(true);
         cmd_neu->setEnabled(false);
@@ -193,9 +180,7 @@ void Tool_Countdown::cmd_StartStop_Click()
 void Tool_Countdown::anhalten()
 {
     m_zaehler.anhalten(jetzt_ms());
-    cmd_StartStop->setText(Bezeichner_Start);
-    cmd_StartStop->setToolTip(Bezeichner_Start_ToolTipText);
-    lbl_Display_Status->setText(Bezeichner_Status_Aus);
+    m_lauf.zeigen(false, cmd_StartStop, lbl_Display_Status);
     Timer_Countdown->stop();
     m_blinker->setzen(false);
     cmd_neu->setEnabled(true);

@@ -2,6 +2,7 @@
 // The countdown: a duration of up to 23:59:59 counted down in the background;
 // at zero the countdown sound, the main window brought out and the message.
 
+#include "alarm_gemeinsam.h"
 #include "countdown_zaehler.h"
 
 #include "app/Eingabefenster.h"
@@ -70,8 +71,8 @@ private:
     Countdownzaehler m_zaehler;
     QString m_zeittrenner;
     QString m_meldung;
-    QString Bezeichner_Start, Bezeichner_Start_ToolTipText, Bezeichner_Stop, Bezeichner_Stop_ToolTipText,
-        Bezeichner_Status_An, Bezeichner_Status_Aus, Meldung_Default, Countdown_abgelaufen, Meldung_Bezeichner,
+    Laufbeschriftung m_lauf;
+    QString Meldung_Default, Countdown_abgelaufen, Meldung_Bezeichner,
         Eingabe_Countdown_Meldung;
 };
 

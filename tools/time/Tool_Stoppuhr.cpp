@@ -36,10 +36,7 @@ Tool_Stoppuhr::Tool_Stoppuhr() : Modulfenster(QStringLiteral("Tool_Stoppuhr"))
     cmd_StartStop = Schaltflaeche(c, "cmd_StartStop", 150, 1020, 735, 375);
     cmd_neu = Schaltflaeche(c, "cmd_neu", 915, 1020, 735, 375);
 
-    Timer_Stoppuhr = new QTimer(this);
-    Timer_Stoppuhr->setObjectName(QStringLiteral("Timer_Stoppuhr"));
-    Timer_Stoppuhr->setSingleShot(true);
-    Timer_Stoppuhr->setTimerType(Qt::PreciseTimer);
+    Timer_Stoppuhr = Sekundentakt(this, "Timer_Stoppuhr");
     connect(Timer_Stoppuhr, &QTimer::timeout, this, &Tool_Stoppuhr::Timer_Stoppuhr_Timer);
     m_blinker = new Statusblinker(c, lbl_Display_Status);
 
@@ -67,22 +64,14 @@ void Tool_Stoppuhr::setzen(qint64 sekunden)
 
 void Tool_Stoppuhr::texte_setzen()
 {
-    Bezeichner_Start = text("cmd_Start.Caption");
-    Bezeichner_Start_ToolTipText = text("cmd_Start.ToolTipText");
-    Bezeichner_Stop = text("cmd_Stop.Caption");
-    Bezeichner_Stop_ToolTipText = text("cmd_Stop.ToolTipText");
-    Bezeichner_Status_An = text("lbl_Display_Status_An");
-    Bezeichner_Status_Aus = text("lbl_Display_Status_Aus");
+    m_lauf.lesen(abschnitt);
     Bezeichner_max_24_Stunden = text("Meldung: max. 24 Stunden");
     cmd_neu->setText(text("cmd_Neu.Caption"));
     cmd_neu->setToolTip(text("cmd_Neu.ToolTipText"));
     lbl_Display_Status->setToolTip(text("lbl_Display_Status.ToolTipText"));
     lbl_Display_Zeit_Stoppuhr->setToolTip(text("lbl_Display_Zeit_Stoppuhr.ToolTipText"));
 
-    const bool l = Laeuft();
-    lbl_Display_Status->setText(l ? Bezeichner_Status_An : Bezeichner_Status_Aus);
-    cmd_StartStop->setText(l ? Bezeichner_Stop : Bezeichner_Start);
-    cmd_StartStop->setToolTip(l ? Bezeichner_Stop_ToolTipText : Bezeichner_Start_ToolTipText);
+    m_lauf.zeigen(Laeuft(), cmd_StartStop, lbl_Display_Status);
 }
 
 void Tool_Stoppuhr::anzeigen()
@@ -104,9 +93,7 @@ void Tool_Stoppuhr::cmd_StartStop_Click()
     m_zaehler.starten(jetzt_ms());
     if (!Laeuft())
         return;
-    cmd_StartStop->setText(Bezeichner_Stop);
-    cmd_StartStop->setToolTip(Bezeichner_Stop_ToolTipText);
-    lbl_Display_Status->setText(Bezeichner_Status_An);
+    m_lauf.zeigen(true, cmd_StartStop, lbl_Display_Status);
     naechster_tick();
     m_blinker->setzen(true);
     cmd_neu->setEnabled(false);
@@ -115,9 +102,7 @@ void Tool_Stoppuhr::cmd_StartStop_Click()
 void Tool_Stoppuhr::anhalten()
 {
     m_zaehler.anhalten(jetzt_ms());
-    cmd_StartStop->setText(Bezeichner_Start);
-    cmd_StartStop->setToolTip(Bezeichner_Start_ToolTipText);
-    lbl_Display_Status->setText(Bezeichner_Status_Aus);
+    m_lauf.zeigen(false, cmd_StartStop, lbl_Display_Status);
     Timer_Stoppuhr->stop();
     m_blinker->setzen(false);
     cmd_neu->setEnabled(true);

@@ -2,6 +2,7 @@
 // The stopwatch: counts up from 00:00:00 in the background; stops by itself
 // at 24:00:00 with a message.
 
+#include "alarm_gemeinsam.h"
 #include "countdown_zaehler.h"
 
 #include "app/Meldungsfenster.h"
@@ -50,8 +51,8 @@ private:
     QPointer<Meldungsfenster> m_msgbox;
     Stoppuhrzaehler m_zaehler;
     QString m_zeittrenner;
-    QString Bezeichner_Start, Bezeichner_Start_ToolTipText, Bezeichner_Stop, Bezeichner_Stop_ToolTipText,
-        Bezeichner_Status_An, Bezeichner_Status_Aus, Bezeichner_max_24_Stunden;
+    Laufbeschriftung m_lauf;
+    QString Bezeichner_max_24_Stunden;
 };
 
 } // namespace plmk

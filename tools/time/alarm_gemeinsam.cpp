@@ -4,6 +4,7 @@
 #include "app/Mod_Platz.h"
 #include "app/Mod_Programm.h"
 #include "app/Mod_Schrift.h"
+#include "language/Mod_Sprache.h"
 #include "settings/Mod_Main_Einstellungen.h"
 
 #include <QEvent>
@@ -44,6 +45,33 @@ bool Statusblinker::eventFilter(QObject* objekt, QEvent* ereignis)
     if (objekt == m_panel && (ereignis->type() == QEvent::Show || ereignis->type() == QEvent::Hide))
         QTimer::singleShot(0, this, [this] { anpassen(); });
     return QObject::eventFilter(objekt, ereignis);
+}
+
+void Laufbeschriftung::lesen(const QString& abschnitt)
+{
+    const auto text = [&](const char* schluessel) { return Sprachtext(abschnitt, QLatin1String(schluessel)); };
+    Bezeichner_Start = text("cmd_Start.Caption");
+    Bezeichner_Start_ToolTipText = text("cmd_Start.ToolTipText");
+    Bezeichner_Stop = text("cmd_Stop.Caption");
+    Bezeichner_Stop_ToolTipText = text("cmd_Stop.ToolTipText");
+    Bezeichner_Status_An = text("lbl_Display_Status_An");
+    Bezeichner_Status_Aus = text("lbl_Display_Status_Aus");
+}
+
+void Laufbeschriftung::zeigen(bool laeuft, QPushButton* knopf, QLabel* status) const
+{
+    status->setText(laeuft ? Bezeichner_Status_An : Bezeichner_Status_Aus);
+    knopf->setText(laeuft ? Bezeichner_Stop : Bezeichner_Start);
+    knopf->setToolTip(laeuft ? Bezeichner_Stop_ToolTipText : Bezeichner_Start_ToolTipText);
+}
+
+QTimer* Sekundentakt(QObject* eltern, const char* name)
+{
+    auto* t = new QTimer(eltern);
+    t->setObjectName(QLatin1String(name));
+    t->setSingleShot(true);
+    t->setTimerType(Qt::PreciseTimer);
+    return t;
 }
 
 QString Meldung_lesen(const QString& abschnitt, const QString& vorgabe)

@@ -37,6 +37,20 @@ private:
     bool m_an = false;
 };
 
+// The start/stop button and status line of the countdown and the stopwatch:
+// their texts from the tool's section, and how they read while the counter
+// runs or rests.
+struct Laufbeschriftung {
+    QString Bezeichner_Start, Bezeichner_Start_ToolTipText, Bezeichner_Stop, Bezeichner_Stop_ToolTipText,
+        Bezeichner_Status_An, Bezeichner_Status_Aus;
+
+    void lesen(const QString& abschnitt);
+    void zeigen(bool laeuft, QPushButton* knopf, QLabel* status) const;
+};
+
+// A precise one-shot timer, started anew for each whole second of a counter.
+QTimer* Sekundentakt(QObject* eltern, const char* name);
+
 // The stored message: "###" (never stored) gives the default text, "---"
 // (left empty) none.
 QString Meldung_lesen(const QString& abschnitt, const QString& vorgabe);
