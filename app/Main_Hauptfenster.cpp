@@ -4,6 +4,7 @@
 #include "Mod_Fensterfunktionen.h"
 #include "Mod_Schrift.h"
 #include "Mod_Platz.h"
+#include "Mod_Steuerelemente.h"
 #include "Mod_Programm.h"
 #include "Modulfenster.h"
 
@@ -56,7 +57,7 @@ Main_Hauptfenster::Main_Hauptfenster()
     m_workspace->setGeometry(px(0, 750, 1815, 4500));
     m_workspace->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_liste = new QComboBox(this);
+    m_liste = new Passliste(this);
     m_liste->setObjectName(QString::fromUtf8("Hauptmenü"));
     m_liste->setGeometry(px(180, 330, 1500, 315));
     m_liste->setEditable(false);

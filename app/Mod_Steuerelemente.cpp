@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 namespace plmk {
 
@@ -68,6 +70,38 @@ void Passzeile::paintEvent(QPaintEvent* ereignis)
     const QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     style()->drawItemText(&p, r, int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(), isEnabled(),
                           m_text, foregroundRole());
+}
+
+int Passliste::textbreite() const
+{
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    // The label's own margins inside the edit field.
+    return style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).width() - 4;
+}
+
+QFont Passliste::gemalte_schrift() const
+{
+    QFont f = font();
+    if (QFontMetrics(f).horizontalAdvance(currentText()) > textbreite())
+        f.setPointSizeF(Passende_Groesse(f, currentText(), textbreite(), f.pointSizeF(), kleinste_punkte));
+    return f;
+}
+
+void Passliste::paintEvent(QPaintEvent* ereignis)
+{
+    const QFont f = gemalte_schrift();
+    if (f == font()) {
+        QComboBox::paintEvent(ereignis);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    p.drawComplexControl(QStyle::CC_ComboBox, opt);
+    p.setFont(f);
+    opt.currentText = QFontMetrics(f).elidedText(opt.currentText, Qt::ElideRight, textbreite());
+    p.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }
 
 QLabel* Anzeigefeld(QWidget* eltern, const char* name, int x, int y, int b, int h, Farbrolle rolle, qreal punkte,

@@ -4,6 +4,7 @@
 
 #include "skin/Mod_Skin.h"
 
+#include <QComboBox>
 #include <QFont>
 #include <QLabel>
 #include <QRect>
@@ -37,6 +38,21 @@ private:
     mutable QFont m_fuer_schrift;
     mutable QFont m_schrift;
     mutable QString m_text;
+};
+
+// A drop-down list whose shown entry is painted smaller (and cut only as a
+// last resort) when it is wider than the field: the list itself shows every
+// entry whole.
+class Passliste : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    // The font the shown entry is painted in, and the width it has.
+    QFont gemalte_schrift() const;
+    int textbreite() const;
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
 };
 
 // A label at (x, y) with size b x h in twips.

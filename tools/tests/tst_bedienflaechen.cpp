@@ -106,9 +106,14 @@ private slots:
         const QString bilder = qEnvironmentVariable("PLMK_FLAECHENBILDER");
 
         QStringList fehler;
+        auto* liste = dynamic_cast<Passliste*>(h->Hauptmenue());
+        QVERIFY(liste);
         for (int i = 0; i < h->Hauptmenue()->count(); ++i) {
             h->Hauptmenue()->setCurrentIndex(i);
             emit h->Hauptmenue()->activated(i);
+            // The module's name in the list field, shrunk if need be, but whole.
+            if (QFontMetrics(liste->gemalte_schrift()).horizontalAdvance(liste->currentText()) > liste->textbreite())
+                fehler << QStringLiteral("module list: \"%1\" cut").arg(liste->currentText());
             QCoreApplication::processEvents();
             QWidget* panel = nullptr;
             for (QWidget* w : h->Workspace()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
