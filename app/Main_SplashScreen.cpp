@@ -177,15 +177,28 @@ Main_SplashScreen::Main_SplashScreen(const QString& revision, std::function<void
 void Main_SplashScreen::setVisible(bool sichtbar)
 {
     Fenster::setVisible(sichtbar);
-    if (sichtbar && !m_beschriftet) {
-        // The picture, the labels, their fonts and the texts come once the
-        // window is on screen: the font set-up is the slowest step before the
-        // first picture, and the window's first paint still has them all,
-        // since it only comes from the event loop.
-        m_beschriftet = true;
-        beschriften();
-        laden();
-    }
+    // The picture, the labels, their fonts and the texts come once the window
+    // is on screen: the font set-up is the slowest step before the first
+    // picture, and the window's first paint still has them all, since it only
+    // comes from the event loop.
+    if (sichtbar && !m_vorab)
+        fertigstellen();
+}
+
+void Main_SplashScreen::vorab_zeigen()
+{
+    m_vorab = true;
+    show();
+    m_vorab = false;
+}
+
+void Main_SplashScreen::fertigstellen()
+{
+    if (m_beschriftet)
+        return;
+    m_beschriftet = true;
+    beschriften();
+    laden();
 }
 
 void Main_SplashScreen::beschriften()

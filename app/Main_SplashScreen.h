@@ -29,6 +29,12 @@ protected:
 public:
     void setVisible(bool sichtbar) override;
 
+    // Puts the bare window on screen at once; its picture, labels and texts
+    // follow with fertigstellen(), which must come before the event loop
+    // runs, so the first paint has them all. A plain show() does both.
+    void vorab_zeigen();
+    void fertigstellen();
+
 private:
     void Timer_SplashScreen_Timer();
     void beschriften();
@@ -39,6 +45,7 @@ private:
     int m_ticks_uebrig = 3;
     bool m_gestartet = false;
     bool m_beschriftet = false;
+    bool m_vorab = false;
     QLabel* m_bild;
     QLabel* m_kopfzeile = nullptr;
     QLabel* m_v = nullptr;

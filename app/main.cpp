@@ -6,6 +6,7 @@
 #include "tools/Module_anmelden.h"
 #include "platform/einzelinstanz.h"
 #include "platform/gebietsschema_system.h"
+#include "platform/ini_datei.h"
 #include "platform/pfade.h"
 
 #include <QApplication>
@@ -34,18 +35,29 @@ int main(int argc, char* argv[])
     umgebung.programmpfad = QCoreApplication::applicationFilePath();
     umgebung.locale = plmk::plattform::benutzer_locale();
     umgebung.fehler_melden = [](const QString& text) {
+        // The message box runs an event loop: what is written so far goes to
+        // disk first.
+        plmk::ini::festschreiben();
         QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), text);
     };
-    plmk::Main_Start_laden(umgebung);
-    plmk::Programm_einrichten();
-    plmk::Module_anmelden();
-
-    // After three seconds of splash: the tray icon, and the main window unless
-    // started hidden.
-    // The icon is decoded while the splash shows: the splash has no icon.
-    (new plmk::Main_SplashScreen(QStringLiteral(PLMK_REVISION), [] {
+    // The splash goes on screen first, bare; the start-up then reads its
+    // settings, and the splash gets its picture and texts before its first
+    // paint. After three seconds: the tray icon, and the main window unless
+    // started hidden. The icon is made while the splash shows: the splash has
+    // no icon.
+    auto* splash = new plmk::Main_SplashScreen(QStringLiteral(PLMK_REVISION), [] {
         QApplication::setWindowIcon(plmk::Programmsymbol());
         plmk::Systray_starten();
-    }))->show();
+    });
+    splash->vorab_zeigen();
+    {
+        // The start-up's settings are written once it is done: on a first
+        // start that is two file replacements, each with a sync.
+        plmk::ini::Stapel stapel;
+        plmk::Main_Start_laden(umgebung);
+        plmk::Programm_einrichten();
+        plmk::Module_anmelden();
+        splash->fertigstellen();
+    }
     return app.exec();
 }
