@@ -12,6 +12,7 @@
 #include "settings/Mod_Main_Einstellungen.h"
 #include "skin/Mod_Skin.h"
 #include "skin/Mod_Skin_Farben.h"
+#include "tests/support/programmhilfen.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -89,13 +90,7 @@ private slots:
 
     void init()
     {
-        Programm_zuruecksetzen();
-        Textziele_zuruecksetzen();
-        V::zuruecksetzen();
-        V::Benutzerprofil = QStringLiteral("test");
-        QDir(pfade::datenordner()).removeRecursively();
-        pfade::datenordner_bereitstellen();
-        Skin_Farben_setzen(V::Skin, V::Display);
+        testhilfen::programm_frisch();
     }
 
     void cleanup() { Programm_zuruecksetzen(); }

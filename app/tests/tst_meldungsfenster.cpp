@@ -5,6 +5,7 @@
 #include "app/variablen/Mod_Variablen.h"
 #include "language/Mod_Sprache.h"
 #include "platform/pfade.h"
+#include "tests/support/fensterhilfen.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,14 +15,10 @@
 #include <QtTest>
 
 using namespace plmk;
+using namespace plmk::testhilfen;
 
 namespace {
 
-template<typename T = QWidget>
-T* kind(QWidget* fenster, const char* name)
-{
-    return fenster->findChild<T*>(QLatin1String(name));
-}
 
 QList<QWidget*> fenster_namens(const QString& name)
 {

@@ -13,6 +13,7 @@
 #include "language/Mod_Sprache.h"
 #include "platform/pfade.h"
 #include "tests/support/testhilfen.h"
+#include "tests/support/fensterhilfen.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -32,11 +33,6 @@ namespace {
 
 const QString version = QStringLiteral("%1.%2").arg(PLMK_VERSION_MAJOR).arg(PLMK_VERSION_MINOR);
 
-template<typename T = QWidget>
-T* kind(QWidget* fenster, const char* name)
-{
-    return fenster->findChild<T*>(QLatin1String(name));
-}
 
 QString text(QWidget* fenster, const char* name)
 {

@@ -8,6 +8,13 @@
 
 namespace plmk::testhilfen {
 
+// The control of that object name below fenster, or null.
+template <typename T = QWidget>
+T* kind(const QObject* fenster, const char* name)
+{
+    return fenster->findChild<T*>(QLatin1String(name));
+}
+
 // The shown top-level window of that name, or null.
 inline QWidget* offenes_fenster(const QString& name)
 {

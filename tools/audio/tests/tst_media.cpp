@@ -7,6 +7,7 @@
 #include "app/variablen/Mod_Variablen.h"
 #include "platform/pfade.h"
 #include "settings/Mod_Main_Einstellungen.h"
+#include "tests/support/medienhilfen.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,13 +19,10 @@
 
 using namespace plmk;
 using plattform::Medienbefehl;
+using testhilfen::Stumm;
 using A = plattform::Medienbefehl::Art;
 
 namespace {
-// Answers nothing, plays nothing: the recorder in front of it keeps the strings.
-struct Stumm : plattform::Mediengeraet {
-    qint64 senden(const Medienbefehl&) override { return 0; }
-};
 
 QString daten(const QString& name)
 {

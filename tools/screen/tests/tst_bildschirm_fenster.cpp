@@ -18,6 +18,7 @@
 #include "skin/Mod_Skin.h"
 #include "skin/Mod_Skin_Farben.h"
 #include "tests/support/fensterhilfen.h"
+#include "tests/support/programmhilfen.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -106,14 +107,8 @@ private slots:
 
     void init()
     {
-        Programm_zuruecksetzen();
-        Textziele_zuruecksetzen();
-        V::zuruecksetzen();
-        V::Benutzerprofil = QStringLiteral("test");
-        QDir(pfade::datenordner()).removeRecursively();
-        pfade::datenordner_bereitstellen();
+        testhilfen::programm_frisch();
         Sprache_setzen(QStringLiteral("Englisch"));
-        Skin_Farben_setzen(V::Skin, V::Display);
         m_schirm = new Fake_Bildschirm(QSize(1024, 768));
         Bildschirmleser_ersetzen(m_schirm);
     }

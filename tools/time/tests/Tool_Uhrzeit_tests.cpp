@@ -11,6 +11,7 @@
 #include "skin/Mod_Skin.h"
 #include "skin/Mod_Skin_Farben.h"
 #include "tests/support/fensterhilfen.h"
+#include "tests/support/programmhilfen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,21 +49,10 @@ class TstUhrzeit : public QObject {
 private slots:
     void init()
     {
-        Programm_zuruecksetzen();
-        Textziele_zuruecksetzen();
-        V::zuruecksetzen();
-        V::Benutzerprofil = QStringLiteral("test");
-        QDir(pfade::datenordner()).removeRecursively();
-        pfade::datenordner_bereitstellen();
-        Skin_Farben_setzen(V::Skin, V::Display);
+        testhilfen::programm_frisch();
     }
 
-    void cleanup()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        Programm_zuruecksetzen();
-    }
+    void cleanup() { testhilfen::fenster_schliessen(); }
 
     // The long zone names are shrunk to the largest half-point size that
     // fits; the guessed size must land on the same step as trying every one.

@@ -11,6 +11,7 @@
 #include "platform/pfade.h"
 #include "settings/Mod_Main_Einstellungen.h"
 #include "skin/Mod_Skin_Farben.h"
+#include "tests/support/programmhilfen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,21 +50,10 @@ class TstWeltzeituhr : public QObject {
 private slots:
     void init()
     {
-        Programm_zuruecksetzen();
-        Textziele_zuruecksetzen();
-        V::zuruecksetzen();
-        V::Benutzerprofil = QStringLiteral("test");
-        QDir(pfade::datenordner()).removeRecursively();
-        pfade::datenordner_bereitstellen();
-        Skin_Farben_setzen(V::Skin, V::Display);
+        testhilfen::programm_frisch();
     }
 
-    void cleanup()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        Programm_zuruecksetzen();
-    }
+    void cleanup() { testhilfen::fenster_schliessen(); }
 
     void difference_data()
     {

@@ -14,6 +14,7 @@
 #include "settings/Mod_Main_Einstellungen.h"
 #include "tools/audio/Mod_Audio.h"
 #include "tests/support/fensterhilfen.h"
+#include "tests/support/medienhilfen.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,18 +25,10 @@
 #include <ctime>
 
 using namespace plmk;
-using plmk::testhilfen::offenes_fenster;
+using namespace plmk::testhilfen;
 
 namespace {
-struct Stumm : plattform::Mediengeraet {
-    qint64 senden(const plattform::Medienbefehl&) override { return 0; }
-};
 
-template <typename T = QWidget>
-T* kind(QObject* fenster, const char* name)
-{
-    return fenster->findChild<T*>(QLatin1String(name));
-}
 
 } // namespace
 

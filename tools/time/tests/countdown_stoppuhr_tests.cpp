@@ -14,6 +14,7 @@
 #include "settings/Mod_Main_Einstellungen.h"
 #include "tools/audio/Mod_Audio.h"
 #include "tests/support/fensterhilfen.h"
+#include "tests/support/medienhilfen.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,18 +22,14 @@
 #include <QtTest>
 
 using namespace plmk;
-using plmk::testhilfen::offenes_fenster;
+using namespace plmk::testhilfen;
 using F = Countdownzaehler::Feld;
 
 namespace {
-struct Stumm : plattform::Mediengeraet {
-    qint64 senden(const plattform::Medienbefehl&) override { return 0; }
-};
 
-template <typename T = QPushButton>
-T* kind(QObject* fenster, const char* name)
+QPushButton* knopf(QObject* fenster, const char* name)
 {
-    return fenster->findChild<T*>(QLatin1String(name));
+    return kind<QPushButton>(fenster, name);
 }
 
 
@@ -46,7 +43,7 @@ QString knoepfe(QObject* f, const QList<const char*>& namen)
 {
     QString s;
     for (const char* n : namen)
-        s += kind(f, n)->isEnabled() ? u'1' : u'0';
+        s += knopf(f, n)->isEnabled() ? u'1' : u'0';
     return s;
 }
 } // namespace
@@ -214,14 +211,14 @@ private slots:
         Tool_Countdown c;
         // Reach the time with the buttons: hours, minutes, seconds.
         for (int i = 0; i < zeit / 3600; ++i)
-            kind(&c, "cmd_StundePlus")->click();
+            knopf(&c, "cmd_StundePlus")->click();
         for (int i = 0; i < zeit / 60 % 60; ++i)
-            kind(&c, "cmd_MinutePlus")->click();
+            knopf(&c, "cmd_MinutePlus")->click();
         for (int i = 0; i < zeit % 60; ++i)
-            kind(&c, "cmd_SekundePlus")->click();
+            knopf(&c, "cmd_SekundePlus")->click();
         QCOMPARE(c.Zeit_Countdown(), Zeit_formatieren(zeit, Mod_Variablen::Zeit_Trennzeichen));
         if (laeuft)
-            QTest::mouseClick(kind(&c, "cmd_StartStop"), Qt::LeftButton);
+            QTest::mouseClick(knopf(&c, "cmd_StartStop"), Qt::LeftButton);
         QCOMPARE(c.Laeuft(), laeuft);
         QCOMPARE(knoepfe(&c, {"cmd_StartStop", "cmd_neu", "cmd_Meldung", "cmd_StundeMinus", "cmd_MinuteMinus",
                               "cmd_SekundeMinus", "cmd_StundePlus", "cmd_MinutePlus", "cmd_SekundePlus"}),
@@ -235,8 +232,8 @@ private slots:
         Mod_Variablen::Systray_Modus = QStringLiteral("An");
         Tool_Countdown c;
         for (int i = 0; i < 10; ++i)
-            kind(&c, "cmd_SekundePlus")->click();
-        QTest::mouseClick(kind(&c, "cmd_StartStop"), Qt::LeftButton);
+            knopf(&c, "cmd_SekundePlus")->click();
+        QTest::mouseClick(knopf(&c, "cmd_StartStop"), Qt::LeftButton);
         QVERIFY(kind<QTimer>(&c, "Timer_Countdown")->isActive());
         m_uhr.weiter(5000); // stalled: no ticks
         c.Timer_Countdown_Timer();
@@ -268,57 +265,57 @@ private slots:
     void countdown_sprache_beim_anhalten()
     {
         Tool_Countdown c;
-        kind(&c, "cmd_SekundePlus")->click();
-        QCOMPARE(kind(&c, "cmd_StartStop")->text(), Sprachtext(QStringLiteral("Tool_Countdown"), QStringLiteral("cmd_Start.Caption")));
-        QTest::mouseClick(kind(&c, "cmd_StartStop"), Qt::LeftButton);
-        QCOMPARE(kind(&c, "cmd_StartStop")->text(), Sprachtext(QStringLiteral("Tool_Countdown"), QStringLiteral("cmd_Stop.Caption")));
-        QTest::mouseClick(kind(&c, "cmd_StartStop"), Qt::LeftButton);
+        knopf(&c, "cmd_SekundePlus")->click();
+        QCOMPARE(knopf(&c, "cmd_StartStop")->text(), Sprachtext(QStringLiteral("Tool_Countdown"), QStringLiteral("cmd_Start.Caption")));
+        QTest::mouseClick(knopf(&c, "cmd_StartStop"), Qt::LeftButton);
+        QCOMPARE(knopf(&c, "cmd_StartStop")->text(), Sprachtext(QStringLiteral("Tool_Countdown"), QStringLiteral("cmd_Stop.Caption")));
+        QTest::mouseClick(knopf(&c, "cmd_StartStop"), Qt::LeftButton);
         QVERIFY(!c.Laeuft());
-        QVERIFY(kind(&c, "cmd_neu")->isEnabled());
-        kind(&c, "cmd_neu")->click();
+        QVERIFY(knopf(&c, "cmd_neu")->isEnabled());
+        knopf(&c, "cmd_neu")->click();
         QCOMPARE(c.Zeit_Countdown(), Zeit_formatieren(0, Mod_Variablen::Zeit_Trennzeichen));
-        QVERIFY(!kind(&c, "cmd_StartStop")->isEnabled());
+        QVERIFY(!knopf(&c, "cmd_StartStop")->isEnabled());
     }
 
     void stoppuhr_fenster()
     {
         Tool_Stoppuhr s;
-        QVERIFY(!kind(&s, "cmd_neu")->isEnabled());
-        QTest::mouseClick(kind(&s, "cmd_StartStop"), Qt::LeftButton);
+        QVERIFY(!knopf(&s, "cmd_neu")->isEnabled());
+        QTest::mouseClick(knopf(&s, "cmd_StartStop"), Qt::LeftButton);
         QVERIFY(s.Laeuft());
         m_uhr.weiter(61500); // late ticks: the clock counts
         s.Timer_Stoppuhr_Timer();
         QCOMPARE(s.Zeit_Stoppuhr(), Zeit_formatieren(61, Mod_Variablen::Zeit_Trennzeichen));
-        QTest::mouseClick(kind(&s, "cmd_StartStop"), Qt::LeftButton);
+        QTest::mouseClick(knopf(&s, "cmd_StartStop"), Qt::LeftButton);
         QVERIFY(!s.Laeuft());
-        QVERIFY(kind(&s, "cmd_neu")->isEnabled());
+        QVERIFY(knopf(&s, "cmd_neu")->isEnabled());
         m_uhr.weiter(10000); // stopped: time stays
         QCOMPARE(s.Zeit_Stoppuhr(), Zeit_formatieren(61, Mod_Variablen::Zeit_Trennzeichen));
-        kind(&s, "cmd_neu")->click();
+        knopf(&s, "cmd_neu")->click();
         QCOMPARE(s.Zeit_Stoppuhr(), Zeit_formatieren(0, Mod_Variablen::Zeit_Trennzeichen));
-        QVERIFY(!kind(&s, "cmd_neu")->isEnabled());
+        QVERIFY(!knopf(&s, "cmd_neu")->isEnabled());
     }
 
     void stoppuhr_grenze()
     {
         Tool_Stoppuhr s;
         s.setzen(hms(23, 59, 59));
-        QTest::mouseClick(kind(&s, "cmd_StartStop"), Qt::LeftButton);
+        QTest::mouseClick(knopf(&s, "cmd_StartStop"), Qt::LeftButton);
         m_uhr.weiter(1000);
         s.Timer_Stoppuhr_Timer();
         QVERIFY(!s.Laeuft());
         QCOMPARE(kind<QLabel>(&s, "lbl_Display_Zeit_Stoppuhr")->text(),
                  Zeit_formatieren(hms(24, 0, 0), Mod_Variablen::Zeit_Trennzeichen));
-        QVERIFY(!kind(&s, "cmd_StartStop")->isEnabled());
-        QVERIFY(kind(&s, "cmd_neu")->isEnabled());
+        QVERIFY(!knopf(&s, "cmd_StartStop")->isEnabled());
+        QVERIFY(knopf(&s, "cmd_neu")->isEnabled());
         QVERIFY(Medienrekorder().befehle().isEmpty()); // no sound
         QWidget* box = offenes_fenster(QStringLiteral("Tool_Stoppuhr_Msgbox"));
         QVERIFY(box);
         QCOMPARE(kind<QLabel>(box, "lbl_Mldg")->text(),
                  Sprachtext(QStringLiteral("Tool_Stoppuhr"), QStringLiteral("Meldung: max. 24 Stunden")));
         box->close();
-        kind(&s, "cmd_neu")->click();
-        QVERIFY(kind(&s, "cmd_StartStop")->isEnabled());
+        knopf(&s, "cmd_neu")->click();
+        QVERIFY(knopf(&s, "cmd_StartStop")->isEnabled());
     }
 };
 
