@@ -64,15 +64,13 @@ bool Alarmregel::pruefen(const QDateTime& jetzt_roh, int stunde, int minute)
     tage.append(jetzt.date());
 
     for (const QDate& tag : tage) {
-        if (tag == m_letzter_tag)
-            continue;
         const QDateTime a = moment(tag, stunde, minute);
-        if (!a.isValid() || a > jetzt)
+        if (!a.isValid() || a > jetzt || a == m_ausgeloest)
             continue;
         const bool in_der_minute = jetzt < a.addSecs(60);
         const bool uebersprungen = vorher.isValid() && vorher < a;
         if (in_der_minute || uebersprungen) {
-            m_letzter_tag = tag;
+            m_ausgeloest = a;
             return true;
         }
     }

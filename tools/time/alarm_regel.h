@@ -1,8 +1,9 @@
 #pragma once
-// When the alarm fires. It fires once per day: in its minute, or on the first
-// check after its moment when that minute was skipped (suspend, the start of
-// summer time, a stalled event loop). A repeated hour at the end of summer
-// time, or a clock set back within the day, does not fire it a second time.
+// When the alarm fires. It fires once per alarm moment: in its minute, or on
+// the first check after its moment when that minute was skipped (suspend, the
+// start of summer time, a stalled event loop). A repeated hour at the end of
+// summer time, or a clock set back within the day, does not fire the same
+// moment a second time; a new alarm time fires on the same day.
 
 #include <QDate>
 #include <QDateTime>
@@ -25,7 +26,7 @@ public:
 
 private:
     QDateTime m_vorher;  // the last check
-    QDate m_letzter_tag; // the day of the last firing
+    QDateTime m_ausgeloest; // the alarm moment that fired last
     // the alarm moment of one day, worked out once
     QDate m_moment_tag;
     int m_moment_zeit = -1;

@@ -49,11 +49,18 @@ qint64 Countdownzaehler::sekunden(qint64 jetzt_ms) const
     return (rest_ms(jetzt_ms) + 999) / 1000;
 }
 
+qint64 Countdownzaehler::gezeigt() const
+{
+    // A pause keeps the part second, and the display rounds it up: the
+    // buttons step the seconds the user sees.
+    return (m_rest_ms + 999) / 1000;
+}
+
 void Countdownzaehler::plus(Feld f)
 {
     if (m_laeuft)
         return;
-    const qint64 s = m_rest_ms / 1000;
+    const qint64 s = gezeigt();
     const qint64 w = feldwert(s, f);
     const qint64 neu = w == obergrenze(f) ? 0 : w + 1;
     m_rest_ms = (s + (neu - w) * einheit(f)) * 1000;
@@ -63,7 +70,7 @@ void Countdownzaehler::minus(Feld f)
 {
     if (m_laeuft || m_rest_ms == 0)
         return;
-    const qint64 s = m_rest_ms / 1000;
+    const qint64 s = gezeigt();
     const qint64 w = feldwert(s, f);
     const qint64 neu = w == 0 ? obergrenze(f) : w - 1;
     m_rest_ms = (s + (neu - w) * einheit(f)) * 1000;

@@ -42,6 +42,7 @@ public:
 
 private:
     qint64 rest_ms(qint64 jetzt_ms) const;
+    qint64 gezeigt() const; // whole seconds shown while stopped
 
     qint64 m_rest_ms = 0; // remaining when stopped, or at the start of the run
     qint64 m_start_ms = 0;

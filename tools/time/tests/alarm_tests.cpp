@@ -124,6 +124,22 @@ private slots:
         QCOMPARE(ergebnis, feuert);
     }
 
+    // The user changes the alarm time after it fired: the new time fires on
+    // the same day.
+    void new_time_fires_again_the_same_day()
+    {
+        const auto um = [](const char* zeit) {
+            return QDateTime::fromString(QStringLiteral("2025-06-10T%1+02:00").arg(QLatin1String(zeit)), Qt::ISODate);
+        };
+        Alarmregel regel;
+        regel.zuruecksetzen();
+        QVERIFY(regel.pruefen(um("07:30:00"), 7, 30));
+        regel.zuruecksetzen(); // set to 07:45 and switched on again
+        QVERIFY(!regel.pruefen(um("07:44:59"), 7, 45));
+        QVERIFY(regel.pruefen(um("07:45:00"), 7, 45));
+        QVERIFY(!regel.pruefen(um("07:45:30"), 7, 45));
+    }
+
     void alarmmoment_in_der_luecke()
     {
         QCOMPARE(Alarmregel::Alarmmoment(QDate(2025, 3, 30), 2, 30),

@@ -162,6 +162,17 @@ private slots:
         Countdownzaehler null;
         null.starten(0);
         QVERIFY(!null.laeuft()); // nothing to count from 00:00:00
+
+        // Paused within a second: the buttons step what is shown.
+        Countdownzaehler teil;
+        teil.setzen(hms(0, 1, 8));
+        teil.starten(0);
+        teil.anhalten(8600); // 59.4 s left, shown as 00:01:00
+        QCOMPARE(teil.sekunden(0), hms(0, 1, 0));
+        teil.plus(F::Sekunde);
+        QCOMPARE(teil.sekunden(0), hms(0, 1, 1));
+        teil.minus(F::Minute);
+        QCOMPARE(teil.sekunden(0), hms(0, 0, 1));
     }
 
     void stoppuhr_zaehlt_data()
