@@ -148,7 +148,9 @@ Tool_Kalender::Tool_Kalender() : Modulfenster(QStringLiteral("Tool_Kalender"))
     connect(m_timer, &QTimer::timeout, this, [this] {
         if (m_timer->interval() == 1)
             m_timer->setInterval(1000);
-        Kalenderblatt_anzeigen();
+        // The sheet only changes with the day.
+        if (heute() != m_gezeichnet_heute)
+            Kalenderblatt_anzeigen();
     });
 
     m_monat = Datum_aus_Teilen(1, heute().month(), heute().year());
@@ -187,6 +189,7 @@ void Tool_Kalender::Kalenderblatt_anzeigen()
     if (!m_timer)
         return;
     const QDate h = heute();
+    m_gezeichnet_heute = h;
     const datum::Monatsblatt blatt = datum::Monatsblatt_berechnen(m_monat, Gebietsschema_aktuell().woche.erster_wochentag);
     m_lbl_monat_anzeige->setText(datum::Monat_Jahr(blatt.erster, true));
     for (int i = 0; i < 42; ++i) {
@@ -229,7 +232,7 @@ void Tool_Kalender::Dreimonatskalender_oeffnen()
         if (m_timer->isActive())
             m_3mk->Timer_3MK()->start();
     }
-    m_3mk->show();
+    m_3mk->zeigen();
     m_3mk->raise();
     m_3mk->activateWindow();
     m_3mk_aktiv = true;

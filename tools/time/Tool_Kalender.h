@@ -44,7 +44,6 @@ public:
 
     QDate Angezeigter_Monat() const { return m_monat; }
     bool DreiMonatsKalender_Aktiv() const { return m_3mk_aktiv; }
-    Tool_Kalender_3MK* Dreimonatskalender() const { return m_3mk; }
     QTimer* Timer_Datum_pruefen() const { return m_timer; }
 
     void aktivieren() override;
@@ -59,6 +58,7 @@ private:
     void blaettern(int monate);
 
     QDate m_monat;
+    QDate m_gezeichnet_heute; // today as of the last drawing of the sheet
     QString m_bezeichner_kw;
     int m_stellen = 2;
     bool m_grossbuchstaben = false;

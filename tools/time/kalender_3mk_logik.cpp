@@ -1,6 +1,7 @@
 #include "kalender_3mk_logik.h"
 
 #include "locale/Mod_Gebietsschema.h"
+#include "platform/ini_datei.h"
 #include "settings/Mod_Main_Einstellungen.h"
 
 namespace plmk::dreimonat {
@@ -113,6 +114,7 @@ std::array<int, 6> Wochenspalte(const QDate& erster, int erster_wochentag, int m
 
 Einstellungen Einstellungen_laden()
 {
+    ini::Stapel stapel; // the defaults of a first read reach the file at once
     Einstellungen e;
     e.fensterzustand = zahl(abschnitt, QStringLiteral("WindowState"), 0, 0, 2);
     e.x = zahl(abschnitt, QStringLiteral("X"), -1000, -10000000, 10000000);
@@ -141,6 +143,7 @@ Einstellungen Einstellungen_laden()
 
 void Einstellungen_speichern(const Einstellungen& e)
 {
+    ini::Stapel stapel;
     const auto setzen = [](const QString& wort, const QString& schluessel, int wert) {
         Einstellung_setzen(wort, schluessel, QString::number(wert));
     };
