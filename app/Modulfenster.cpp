@@ -19,4 +19,9 @@ Modulfenster::~Modulfenster()
     delete m_container;
 }
 
+bool Modulfenster::zu_sehen() const
+{
+    return m_container->isVisible() && !m_container->window()->isMinimized();
+}
+
 } // namespace plmk

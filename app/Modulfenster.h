@@ -22,6 +22,10 @@ public:
     virtual void aktivieren() {}
     virtual void deaktivieren() {}
 
+    // Whether the panel can be seen now: shown, and its window neither in the
+    // tray nor minimised.
+    bool zu_sehen() const;
+
 private:
     QWidget* m_container;
 };

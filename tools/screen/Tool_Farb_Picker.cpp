@@ -71,7 +71,6 @@ Tool_Farb_Picker::Tool_Farb_Picker() : Modulfenster(QStringLiteral("Tool_Farb_Pi
     m_mode = Einstellung(abschnitt, QStringLiteral("Mode_Picker"), QStringLiteral("RGB"));
     knoepfe_aktualisieren();
     laden();
-    text_aktualisieren();
 }
 
 void Tool_Farb_Picker::Farb_Picker_aktivieren()
@@ -113,23 +112,29 @@ void Tool_Farb_Picker::texte_setzen()
 
 void Tool_Farb_Picker::text_aktualisieren()
 {
-    if (!m_lbl_rgb)
-        return;
-    QString text;
-    QString tipp;
+    // The mode's language texts are read here, when the texts or the mode
+    // change, not at every 50 ms tick.
+    const auto text = [](const char* schluessel) { return Sprachtext(abschnitt, QLatin1String(schluessel)); };
     if (m_mode == u"HTML") {
-        text = Sprachtext(abschnitt, QStringLiteral("Bezeichner_HTML")) + HTML_Code(m_farbe);
-        tipp = Sprachtext(abschnitt, QStringLiteral("Bezeichner_HTML_ToolTipText"));
+        m_vorsatz = text("Bezeichner_HTML");
+        m_lbl_rgb->setToolTip(text("Bezeichner_HTML_ToolTipText"));
     } else if (m_mode == u"HTML_Web") {
-        text = Sprachtext(abschnitt, QStringLiteral("Bezeichner_HTML_Web")) + Websicherer_Code(HTML_Code(m_farbe));
-        tipp = Sprachtext(abschnitt, QStringLiteral("Bezeichner_HTML_Web_ToolTipText"));
+        m_vorsatz = text("Bezeichner_HTML_Web");
+        m_lbl_rgb->setToolTip(text("Bezeichner_HTML_Web_ToolTipText"));
     } else {
-        text = Sprachtext(abschnitt, QStringLiteral("lbl_RGB.Caption")) + u' ' + RGB_Werte(m_farbe);
-        tipp = Sprachtext(abschnitt, QStringLiteral("lbl_RGB.ToolTipText"));
+        m_vorsatz = text("lbl_RGB.Caption") + u' ';
+        m_lbl_rgb->setToolTip(text("lbl_RGB.ToolTipText"));
     }
+    farbe_zeigen();
+}
+
+void Tool_Farb_Picker::farbe_zeigen()
+{
+    const QString code = m_mode == u"HTML"       ? HTML_Code(m_farbe)
+                       : m_mode == u"HTML_Web" ? Websicherer_Code(HTML_Code(m_farbe))
+                                               : RGB_Werte(m_farbe);
     // Nothing read yet: no colour to name.
-    m_lbl_rgb->setText(m_gelesen ? text : QString());
-    m_lbl_rgb->setToolTip(tipp);
+    m_lbl_rgb->setText(m_gelesen ? m_vorsatz + code : QString());
     QPalette schrift = m_lbl_rgb->palette();
     schrift.setColor(QPalette::WindowText, Textfarbe_auf(m_farbe));
     m_lbl_rgb->setPalette(schrift);
@@ -142,8 +147,8 @@ void Tool_Farb_Picker::text_aktualisieren()
 
 void Tool_Farb_Picker::Timer_Farb_Picker_Timer()
 {
-    // In the tray nobody looks: no screen reading.
-    if (Mod_Variablen::Systray_Modus == u"An")
+    // In the tray or minimised nobody looks: no screen reading.
+    if (!zu_sehen())
         return;
     Bildschirmleser& leser = Programm_Bildschirmleser();
     const QPoint zeiger = leser.zeiger();
@@ -161,7 +166,7 @@ void Tool_Farb_Picker::Timer_Farb_Picker_Timer()
     // The pixel under the pointer itself, whatever the view's scale.
     m_farbe = bild.pixelColor(zeiger - quelle.topLeft());
     m_gelesen = true;
-    text_aktualisieren();
+    farbe_zeigen();
 }
 
 } // namespace plmk

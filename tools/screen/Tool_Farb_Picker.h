@@ -39,12 +39,14 @@ protected:
 private:
     void mode_setzen(const QString& mode);
     void knoepfe_aktualisieren();
-    void text_aktualisieren();
+    void text_aktualisieren(); // the mode's texts, then the colour
+    void farbe_zeigen();
 
     QTimer m_timer;
     QString m_mode;
     QColor m_farbe = Qt::black;
     bool m_gelesen = false;
+    QString m_vorsatz; // the mode's text before the colour code
     QLabel* m_hintergrund;
     QLabel* m_display;
     QLabel* m_piccolor;

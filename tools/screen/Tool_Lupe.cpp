@@ -52,7 +52,6 @@ Tool_Lupe::Tool_Lupe() : Modulfenster(QStringLiteral("Tool_Lupe"))
     m_faktor = Lupe_Faktor_aus_Text(
         Einstellung(abschnitt, QStringLiteral("Faktor"), Lupe_Faktor_als_Text(Lupe_Faktor_Vorgabe)));
     laden();
-    aktualisieren();
 }
 
 void Tool_Lupe::Lupe_aktivieren()
@@ -88,7 +87,8 @@ void Tool_Lupe::beim_schliessen()
 
 void Tool_Lupe::Timer_Lupe_Timer()
 {
-    if (Mod_Variablen::Systray_Modus == u"An")
+    // In the tray or minimised nobody looks: no screen reading.
+    if (!zu_sehen())
         return;
     Bildschirmleser& leser = Programm_Bildschirmleser();
     const QImage bild = leser.greifen(Quellrechteck(leser.zeiger(), ansicht, m_faktor));

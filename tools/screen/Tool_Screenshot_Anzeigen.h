@@ -16,7 +16,6 @@ class Tool_Screenshot_Anzeigen : public Fenster {
 public:
     Tool_Screenshot_Anzeigen(const QImage& aufnahme, const QString& beschreibung);
 
-    QScrollArea* flaeche() const { return m_flaeche; }
 
 protected:
     void texte_setzen() override;

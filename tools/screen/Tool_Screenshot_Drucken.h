@@ -39,7 +39,6 @@ public:
     void Druckdialog_aufrufen();
 
     void cmd_Drucken_Click();
-    int ausgabe_groesse() const { return m_groesse; }
 
 protected:
     void texte_setzen() override;

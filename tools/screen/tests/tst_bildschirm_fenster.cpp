@@ -42,6 +42,13 @@ namespace V = Mod_Variablen;
 
 namespace {
 
+// The panel on its own on screen, as if the host showed it.
+void auf_den_schirm(Modulfenster& f)
+{
+    f.container()->setParent(nullptr);
+    f.container()->show();
+}
+
 template <class T = QWidget>
 T* kind(QObject* fenster, const char* name)
 {
@@ -140,6 +147,7 @@ private slots:
     {
         QFETCH(QPoint, zeiger);
         Tool_Farb_Picker p;
+        auf_den_schirm(p);
         m_schirm->pos = zeiger;
         p.Timer_Farb_Picker_Timer();
         const QColor erwartet = Fake_Bildschirm::farbe_bei(zeiger);
@@ -174,6 +182,7 @@ private slots:
         Einstellung_setzen(QStringLiteral("Tool_Farb_Picker"), QStringLiteral("Mode_Picker"),
                            mode == u"RGB" ? QStringLiteral("HTML") : QStringLiteral("RGB"));
         Tool_Farb_Picker p;
+        auf_den_schirm(p);
         m_schirm->pos = QPoint(255, 128);
         p.Timer_Farb_Picker_Timer();
         auto* k = kind<QPushButton>(p.container(), qPrintable(knopf));
@@ -208,13 +217,23 @@ private slots:
         QVERIFY(!picker->laeuft());
         QVERIFY(!lupe->laeuft());
 
-        // In the tray a tick reads nothing.
+        // A late tick of a panel that cannot be seen (another module, the
+        // tray, a minimised window) reads nothing.
         m_schirm->lesungen = 0;
-        V::Systray_Modus = QStringLiteral("An");
         picker->Timer_Farb_Picker_Timer();
         lupe->Timer_Lupe_Timer();
         QCOMPARE(m_schirm->lesungen, 0);
+        waehlen("Lupe");
+        h->show();
+        V::Systray_Modus = QStringLiteral("An");
+        h->hide();
+        lupe->Timer_Lupe_Timer();
+        QCOMPARE(m_schirm->lesungen, 0);
         V::Systray_Modus = QStringLiteral("Aus");
+        h->showMinimized();
+        lupe->Timer_Lupe_Timer();
+        QCOMPARE(m_schirm->lesungen, 0);
+        h->showNormal();
         lupe->Timer_Lupe_Timer();
         QCOMPARE(m_schirm->lesungen, 1);
     }
@@ -224,8 +243,8 @@ private slots:
         m_schirm->wayland = true;
         Tool_Lupe l;
         Tool_Farb_Picker p;
-        l.container()->show();
-        p.container()->show();
+        auf_den_schirm(l);
+        auf_den_schirm(p);
         l.Timer_Lupe_Timer();
         p.Timer_Farb_Picker_Timer();
         QCOMPARE(m_schirm->lesungen, 0);
@@ -253,6 +272,7 @@ private slots:
         if (!gespeichert.isEmpty())
             Einstellung_setzen(QStringLiteral("Tool_Lupe"), QStringLiteral("Faktor"), gespeichert);
         auto* l = new Tool_Lupe;
+        auf_den_schirm(*l);
         QCOMPARE(l->faktor(), faktor);
         QCOMPARE(kind<QLabel>(l->container(), "lbl_Zoom")->text(), QStringLiteral("Zoom: %1 x").arg(faktor));
         auto* minus = kind<QPushButton>(l->container(), "cmd_Faktor_Minus");

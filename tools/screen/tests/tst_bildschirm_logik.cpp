@@ -87,7 +87,9 @@ private slots:
         // 96 / 5 = 19 pixels, the pointer 9 from the left: its pixel is the
         // view's (46, 46) after stretching.
         QCOMPARE(Quellrechteck(QPoint(0, 0), 96, 5), QRect(-9, -9, 19, 19));
-        QCOMPARE(46 * 19 / 96, 9);
+        const QPoint zeiger(300, 200);
+        const QRect quelle = Quellrechteck(zeiger, 96, 5);
+        QCOMPARE(46 * Quellseite(96, 5) / 96, (zeiger - quelle.topLeft()).x());
     }
 
     void stored_factor_data()
