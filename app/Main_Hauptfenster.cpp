@@ -215,7 +215,7 @@ void Main_Hauptfenster::Modulliste_bauen(bool wieder_auswaehlen)
     for (int i = 1; i <= 12; ++i) {
         QAction* a = menue.mnuAnzeigenModul(i);
         const QString schluessel = menue.mnuAnzeigenModul_auswerten_entladen(Hotkey_entfernen(a->text()), false);
-        a->setChecked(Einstellung(QStringLiteral("mnuAnzeigenModul"), schluessel, QStringLiteral("An")) == u"An");
+        a->setChecked(Modul_aktiv(schluessel));
     }
     for (int i = 1; i <= 12; ++i) {
         QAction* a = menue.mnuAnzeigenModul(i);

@@ -99,6 +99,8 @@ public:
     void weiter_setzen(Mediengeraet* weiter) { m_weiter = weiter; }
     void zuhoerer_setzen(std::function<void(const QString&)> z) { m_zuhoerer = std::move(z); }
 
+    // The latest commands, at most hoechstens_gemerkt, oldest first.
+    static constexpr qsizetype hoechstens_gemerkt = 1000;
     const QStringList& befehle() const { return m_befehle; }
     void leeren() { m_befehle.clear(); }
 

@@ -37,7 +37,11 @@ public:
                                     QStringLiteral("org.freedesktop.timedate1"), bus);
             if (timedate.isValid()) {
                 // Relative: the shift is applied to the clock as it is when the
-                // change is made; interactive: polkit may ask for a password.
+                // change is made; interactive: polkit may ask for a password,
+                // so the answer may take as long as the user types (the
+                // default 25 s would report a change that still happens as
+                // refused).
+                timedate.setTimeout(5 * 60 * 1000);
                 QDBusReply<void> antwort = timedate.call(QStringLiteral("SetTime"), qlonglong(ms) * 1000, true, true);
                 if (antwort.isValid())
                     return true;

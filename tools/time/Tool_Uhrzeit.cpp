@@ -219,7 +219,6 @@ Tool_Uhrzeit::Tool_Uhrzeit() : Modulfenster(QStringLiteral("Tool_Uhrzeit"))
     m_timer_analog->setInterval(1000);
     connect(m_timer_analog, &QTimer::timeout, this, &Tool_Uhrzeit::Analoguhr_zeichnen);
 
-    m_zeittrenner = Mod_Variablen::Zeit_Trennzeichen;
     m_digital = Einstellung(abschnitt, QStringLiteral("Modus_Digital"), QStringLiteral("An")) == u"An";
     laden();
     Anzeige_umschalten();

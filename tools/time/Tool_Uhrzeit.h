@@ -96,7 +96,6 @@ private:
     int m_mitte_x = 480;
     int m_mitte_y = 480;
     int m_einheit = 10;
-    QString m_zeittrenner;
     QString m_tip_name, m_tip_gmt, m_tip_systemzeit, m_tip_am, m_tip_pm;
 
     QWidget* m_display;

@@ -23,7 +23,6 @@ class Statusblinker : public QObject {
 public:
     Statusblinker(QWidget* panel, QLabel* status);
     void setzen(bool an);
-    QTimer* timer() const { return m_timer; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
