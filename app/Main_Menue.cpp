@@ -61,11 +61,20 @@ QString menuetext(const char* schluessel)
 QString Klang_Vorgabe(const QString& schluessel)
 {
     const QString datei = schluessel == u"ISDN-Monitor" ? QStringLiteral("ringin.wav") : QStringLiteral("notify.mp3");
-    // The user's copy in the data folder; a data folder that was never seeded
-    // (PLMK_DATA_DIR) gets the shipped file, so the sound is never silent.
-    const QString eigene = pfade::datendatei(datei);
-    const QString mitgeliefert = pfade::mitgelieferte_daten() + u'/' + datei;
-    return QFileInfo::exists(eigene) || !QFileInfo::exists(mitgeliefert) ? eigene : mitgeliefert;
+    // Never a missing file while the shipped one is there: the sound is never
+    // silent.
+    return pfade::datendatei_oder_mitgeliefert(datei);
+}
+
+Klangplatz_Zustand Klangplatz_lesen(const QString& schluessel)
+{
+    Klangplatz_Zustand z;
+    z.datei = Einstellung(audio, schluessel, Klang_Vorgabe(schluessel));
+    if (QFileInfo(z.datei).isFile())
+        z.status = Einstellung(audio, schluessel + QStringLiteral("_Status"), QStringLiteral("An"));
+    else
+        z.status = QStringLiteral("Aus");
+    return z;
 }
 
 Main_Menue::Main_Menue()
@@ -331,14 +340,10 @@ void Main_Menue::AudioDatei_Laden(int slot, const QString& schluessel)
     Klangplatz& k = m_klang[size_t(slot - 1)];
     const size_t i = size_t(slot - 1);
     k.schluessel = schluessel;
-    k.datei = Einstellung(audio, schluessel, Klang_Vorgabe(schluessel));
-    if (QFileInfo(k.datei).isFile()) {
-        k.name = QFileInfo(k.datei).fileName();
-        k.status = Einstellung(audio, schluessel + QStringLiteral("_Status"), QStringLiteral("An"));
-    } else {
-        k.name = AudioDatei_Leer_Text;
-        k.status = QStringLiteral("Aus");
-    }
+    const Klangplatz_Zustand z = Klangplatz_lesen(schluessel);
+    k.datei = z.datei;
+    k.status = z.status;
+    k.name = QFileInfo(k.datei).isFile() ? QFileInfo(k.datei).fileName() : AudioDatei_Leer_Text;
     m_klang_datei[i]->setTitle(k.name);
     const bool an = k.status == u"An";
     m_klang_an[i]->setChecked(an);

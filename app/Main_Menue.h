@@ -77,4 +77,13 @@ private:
 // The folder and name of the default sound files.
 QString Klang_Vorgabe(const QString& schluessel);
 
+// A slot's file and status as the settings give them (section
+// "Audio_Dateien"): a missing file switches the slot off. The menu shows it,
+// and a sound is played by it, read afresh at each event.
+struct Klangplatz_Zustand {
+    QString datei;
+    QString status; // "An" or "Aus"
+};
+Klangplatz_Zustand Klangplatz_lesen(const QString& schluessel);
+
 } // namespace plmk

@@ -214,10 +214,7 @@ void Programm_Ende(Schliessgrund grund)
 
 void Hilfe_oeffnen()
 {
-    QString datei = pfade::datendatei(V::Hilfedatei);
-    if (!QFileInfo(datei).isFile())
-        datei = pfade::mitgelieferte_daten() + u'/' + V::Hilfedatei;
-    Dokument_oeffnen(datei);
+    Dokument_oeffnen(pfade::datendatei_oder_mitgeliefert(V::Hilfedatei));
 }
 
 void Info_zeigen()

@@ -88,6 +88,13 @@ QString datendatei(const QString& name)
     return datenordner() + u'/' + name;
 }
 
+QString datendatei_oder_mitgeliefert(const QString& name)
+{
+    const QString eigene = datendatei(name);
+    const QString mitgeliefert = mitgelieferte_daten() + u'/' + name;
+    return QFileInfo(eigene).isFile() || !QFileInfo(mitgeliefert).isFile() ? eigene : mitgeliefert;
+}
+
 void zuruecksetzen()
 {
     gemerkt.clear();

@@ -25,6 +25,11 @@ QString datenordner();
 // datenordner() + "/" + name.
 QString datendatei(const QString& name);
 
+// The user's copy of a shipped file in the data folder; when it has none (a
+// folder never seeded, as with PLMK_DATA_DIR, or a copy deleted) the shipped
+// file itself.
+QString datendatei_oder_mitgeliefert(const QString& name);
+
 // Forget the cached folder (tests change PLMK_DATA_DIR between cases).
 void zuruecksetzen();
 

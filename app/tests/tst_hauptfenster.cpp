@@ -13,11 +13,13 @@
 #include "skin/Mod_Skin.h"
 #include "skin/Mod_Skin_Farben.h"
 #include "tests/support/programmhilfen.h"
+#include "tests/support/testhilfen.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -94,6 +96,30 @@ private slots:
     }
 
     void cleanup() { Programm_zuruecksetzen(); }
+
+    // A data folder without the sounds (never seeded) takes the shipped
+    // files, so a default sound is never a missing file; the user's own copy
+    // comes first once there.
+    void default_sound_falls_back_to_the_shipped_file()
+    {
+        const QString mitgeliefert = pfade::mitgelieferte_daten();
+        const bool war_da = QDir(mitgeliefert).exists();
+        QVERIFY(QDir().mkpath(mitgeliefert));
+        const QString schiff = mitgeliefert + QStringLiteral("/ringin.wav");
+        const bool datei_war_da = QFileInfo::exists(schiff);
+        if (!datei_war_da)
+            testhilfen::anlegen(schiff, "RIFF");
+        QFile::remove(pfade::datendatei(QStringLiteral("ringin.wav")));
+
+        QCOMPARE(Klang_Vorgabe(QStringLiteral("ISDN-Monitor")), schiff);
+        testhilfen::anlegen(pfade::datendatei(QStringLiteral("ringin.wav")), "RIFF");
+        QCOMPARE(Klang_Vorgabe(QStringLiteral("ISDN-Monitor")), pfade::datendatei(QStringLiteral("ringin.wav")));
+
+        if (!datei_war_da)
+            QFile::remove(schiff);
+        if (!war_da)
+            QDir(mitgeliefert).removeRecursively();
+    }
 
     void list_order_data()
     {

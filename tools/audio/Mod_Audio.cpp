@@ -11,7 +11,6 @@
 namespace plmk {
 
 namespace {
-const QString abschnitt = QStringLiteral("Audio_Dateien");
 
 plattform::Mediengeraet* ersatz = nullptr;
 
@@ -74,17 +73,6 @@ void Audio_Abspielen(qint64 start_ms)
 {
     senden(plattform::Medienbefehl::Abspielen_ab(Mod_Audio::Audio_Alias, start_ms));
     senden(plattform::Medienbefehl::Ziel_setzen(Mod_Audio::Audio_Alias));
-}
-
-Klangplatz_Zustand Klangplatz_lesen(const QString& slot)
-{
-    Klangplatz_Zustand z;
-    z.datei = Einstellung(abschnitt, slot, Klang_Vorgabe(slot));
-    if (QFileInfo(z.datei).isFile())
-        z.status = Einstellung(abschnitt, slot + QStringLiteral("_Status"), QStringLiteral("An"));
-    else
-        z.status = QStringLiteral("Aus");
-    return z;
 }
 
 void Klang_abspielen(const QString& slot)

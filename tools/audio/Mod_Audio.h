@@ -3,6 +3,7 @@
 // "ISDN-Monitor"), each playing its own file under its own alias, so one
 // slot's sound never disturbs another's.
 
+#include "app/Main_Menue.h" // Klangplatz_lesen: the slot's file and status
 #include "platform/media.h"
 
 #include <QString>
@@ -18,14 +19,6 @@ void Audio_Stop();
 void Audio_Schliessen();
 void Audio_Oeffnen(const QString& pfad);
 void Audio_Abspielen(qint64 start_ms);
-
-// A slot's file and status as the settings give them (section
-// "Audio_Dateien"): a missing file switches the slot off for the run.
-struct Klangplatz_Zustand {
-    QString datei;
-    QString status; // "An" or "Aus"
-};
-Klangplatz_Zustand Klangplatz_lesen(const QString& slot);
 
 // A module's event: when its slot is on, its sound starts again from the
 // beginning.
