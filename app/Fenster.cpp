@@ -1,5 +1,7 @@
 #include "Fenster.h"
 
+#include "platform/ini_datei.h"
+
 #include "Mod_Debug.h"
 
 #include "skin/Mod_Skin.h"
@@ -37,6 +39,8 @@ bool Fenster::schliessen(Schliessgrund grund)
 void Fenster::closeEvent(QCloseEvent* ereignis)
 {
     Debug_Eintrag(fenstername(), QStringLiteral("Form_QueryUnload   0   %1").arg(int(m_grund)));
+    // A window's settings reach the file in one replacement, not one per key.
+    ini::Stapel stapel;
     beim_schliessen();
     ereignis->accept();
 }

@@ -4,6 +4,7 @@
 
 #include "Tool_Uhrzeit.h"
 #include "Tool_Weltzeituhr_Zeitzone2.h"
+#include "datum_logik.h"
 #include "zeitzonen.h"
 
 #include "app/Mod_Platz.h"
@@ -89,12 +90,6 @@ void Weltzeituhr_Auswahl::speichern() const
         else
             ini::schreiben(datei, wahl, vorsatz + it.key(), it.value());
     }
-}
-
-QString Langes_Datum(const QDate& datum)
-{
-    const QLocale locale(QString::fromLatin1(plattform::icu_locale(Gebietsschema_aktuell().locale)));
-    return locale.toString(datum, QLocale::LongFormat);
 }
 
 Tool_Weltzeituhr::Tool_Weltzeituhr() : Modulfenster(QStringLiteral("Tool_Weltzeituhr"))
@@ -247,7 +242,7 @@ void Tool_Weltzeituhr::Timer_Tick()
         const QStringList& tage = Gebietsschema_aktuell().formate.tage_kurz;
         const QString tag = tage.value(t.date().dayOfWeek() % 7);
         m_datum->setText((tag.isEmpty() ? QString() : tag + u' ') + Kurzes_Datum(t.date()));
-        m_datum->setToolTip(m_tip_datum + u' ' + Langes_Datum(t.date()));
+        m_datum->setToolTip(m_tip_datum + u' ' + datum::Langes_Datum(t.date()));
         m_zeit->setText(Lange_Zeit(t.time()));
     }
     // Aimed just past the next whole second, so no second is skipped or shown twice.

@@ -31,9 +31,6 @@ struct Weltzeituhr_Auswahl {
     QString bezeichnung(const QString& id) const { return bezeichnungen.value(id); }
 };
 
-// Long date in the user's locale ("Samstag, 13. Dezember 2026").
-QString Langes_Datum(const QDate& datum);
-
 class Tool_Weltzeituhr : public Modulfenster {
     Q_OBJECT
 public:

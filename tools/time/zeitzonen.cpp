@@ -126,11 +126,8 @@ QDateTime Umstellungsdatum_berechnen(const Umstellungsregel& r, int jahr)
 
 QByteArray Zonensprache(const QString& sprache)
 {
-    if (sprache == u"Deutsch")
-        return QByteArrayLiteral("de");
-    if (sprache == u"Spanisch")
-        return QByteArrayLiteral("es");
-    return QByteArrayLiteral("en");
+    const Sprachangaben* s = Sprachangaben_zu(sprache);
+    return s ? QByteArray(s->qt_sprache) : QByteArrayLiteral("en");
 }
 
 std::optional<Zonendaten> Zone_auswerten(const QString& id, const QDateTime& jetzt, const QByteArray& sprache)
