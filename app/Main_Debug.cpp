@@ -61,6 +61,9 @@ Main_Debug::~Main_Debug()
 void Main_Debug::zeile_anhaengen(const QString& zeile)
 {
     m_liste->addItem(zeile);
+    // The window is open all run with "/debug": it keeps what the log keeps.
+    while (m_liste->count() > Debug_Zeilen_hoechstens)
+        delete m_liste->takeItem(0);
     m_liste->scrollToBottom();
 }
 

@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QUrl>
@@ -294,9 +293,10 @@ void Main_Menue::klang_laden(int slot)
     const Klangplatz& k = klangplatz(slot);
     if (k.schluessel.isEmpty())
         return;
-    const QString filter = AudioDatei_Filter_Text + QStringLiteral(" (*.mp3 *.wav *.MP3 *.WAV)");
-    const QString datei = Dateiauswahl ? Dateiauswahl(filter)
-                                       : QFileDialog::getOpenFileName(nullptr, QString(), QString(), filter);
+    if (!Dateiauswahl)
+        return;
+    // The common dialog's form: description and patterns, split by "|".
+    const QString datei = Dateiauswahl(AudioDatei_Filter_Text + QStringLiteral(" (*.mp3; *.wav)|*.mp3; *.wav"));
     if (datei.isEmpty() || !QFileInfo(datei).isFile())
         return;
     Einstellung_setzen(audio, k.schluessel, datei);

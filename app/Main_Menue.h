@@ -49,7 +49,9 @@ public:
     };
     const Klangplatz& klangplatz(int slot) const { return m_klang[size_t(slot - 1)]; }
 
-    // Where the menu's open-file dialog starts (tests replace it).
+    // The open-file dialog of the sound slots, set by the module that owns
+    // the common dialog (tests set their own); it takes the common dialog's
+    // filter form "Description|patterns".
     static inline QString (*Dateiauswahl)(const QString& filter) = nullptr;
 
 private:

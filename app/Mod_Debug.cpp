@@ -10,7 +10,6 @@ namespace plmk {
 namespace {
 QStringList zeilen;
 std::function<void(const QString&)> zuhoerer;
-constexpr qsizetype max_zeilen = 5000; // a day of window events, not a leak
 } // namespace
 
 void Debug_Eintrag(const QString& fenster, const QString& ereignis)
@@ -19,7 +18,7 @@ void Debug_Eintrag(const QString& fenster, const QString& ereignis)
         return;
     const QString zeile = Lange_Zeit(QTime::currentTime()) + QStringLiteral(": ") + fenster
         + QStringLiteral(": ") + ereignis;
-    if (zeilen.size() >= max_zeilen)
+    if (zeilen.size() >= Debug_Zeilen_hoechstens)
         zeilen.removeFirst();
     zeilen.append(zeile);
     if (zuhoerer)

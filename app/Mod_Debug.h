@@ -11,6 +11,9 @@ namespace plmk {
 // long time format.
 void Debug_Eintrag(const QString& fenster, const QString& ereignis);
 
+// The log keeps the latest lines only: a day of window events, not a leak.
+constexpr qsizetype Debug_Zeilen_hoechstens = 5000;
+
 // The lines so far (the debug window shows them from the start).
 const QStringList& Debug_Zeilen();
 

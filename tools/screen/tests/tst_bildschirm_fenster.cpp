@@ -518,14 +518,14 @@ private slots:
         Dialogskript skript;
         skript.einsetzen();
         skript.antworten = {QStringLiteral("/musik/ring.wav")};
-        QCOMPARE(Main_Menue::Dateiauswahl(QStringLiteral("Sound files (*.mp3 *.wav *.MP3 *.WAV)")),
+        QCOMPARE(Main_Menue::Dateiauswahl(QStringLiteral("Sound files (*.mp3; *.wav)|*.mp3; *.wav")),
                  QStringLiteral("/musik/ring.wav"));
         QCOMPARE(skript.anfragen.constLast().filter,
                  QStringList{QStringLiteral("Sound files (*.mp3 *.MP3 *.wav *.WAV)")});
         QVERIFY(!skript.anfragen.constLast().speichern);
         // A failing dialog shows its error and chooses nothing.
         skript.fehler = -1;
-        QCOMPARE(Main_Menue::Dateiauswahl(QStringLiteral("Sound files (*.mp3)")), QString());
+        QCOMPARE(Main_Menue::Dateiauswahl(QStringLiteral("Sound files (*.mp3)|*.mp3")), QString());
         QVERIFY(offenes_fenster("Mod_cCommonDialog_Msgbox"));
     }
 
