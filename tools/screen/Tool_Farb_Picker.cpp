@@ -54,11 +54,7 @@ Tool_Farb_Picker::Tool_Farb_Picker() : Modulfenster(QStringLiteral("Tool_Farb_Pi
     int oben = 2220;
     for (auto [knopf, name, mode] : {std::tuple{&m_rgb, "cmd_RGB", "RGB"}, std::tuple{&m_html, "cmd_HTML", "HTML"},
                                     std::tuple{&m_web, "cmd_HTML_Web", "HTML_Web"}}) {
-        *knopf = new QPushButton(c);
-        (*knopf)->setObjectName(QLatin1String(name));
-        (*knopf)->setGeometry(px(187, oben, 1440, 330));
-        (*knopf)->setFont(Tahoma(8.25));
-        Farbrolle_setzen(*knopf, Farbrolle::Knopf);
+        *knopf = Schaltflaeche(c, name, 187, oben, 1440, 330);
         const QString m = QLatin1String(mode);
         connect(*knopf, &QPushButton::clicked, this, [this, m] { mode_setzen(m); });
         oben += 390;

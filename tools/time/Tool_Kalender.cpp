@@ -78,12 +78,7 @@ Tool_Kalender::Tool_Kalender() : Modulfenster(QStringLiteral("Tool_Kalender"))
     Farbrolle_setzen(m_display, Farbrolle::Display);
     m_display->installEventFilter(this);
 
-    m_lbl_monat_anzeige = new QLabel(m_display);
-    m_lbl_monat_anzeige->setObjectName(QStringLiteral("lbl_Display_Monat"));
-    m_lbl_monat_anzeige->setGeometry(px(0, 45, 1500, 255));
-    m_lbl_monat_anzeige->setAlignment(Qt::AlignCenter);
-    m_lbl_monat_anzeige->setFont(Tahoma(8.25, true));
-    Farbrolle_setzen(m_lbl_monat_anzeige, Farbrolle::DisplayText);
+    m_lbl_monat_anzeige = Anzeigezeile(m_display, "lbl_Display_Monat", px(0, 45, 1500, 255), Tahoma(8.25, true));
     m_lbl_monat_anzeige->installEventFilter(this);
 
     for (size_t k = 0; k < 7; ++k) {
@@ -112,11 +107,7 @@ Tool_Kalender::Tool_Kalender() : Modulfenster(QStringLiteral("Tool_Kalender"))
         m_zellen[size_t(i)] = z;
     }
 
-    m_aktuell = new QPushButton(c);
-    m_aktuell->setObjectName(QStringLiteral("cmd_aktueller_Monat"));
-    m_aktuell->setGeometry(px(157, 2160, 1500, 375));
-    m_aktuell->setFont(Tahoma(8.25));
-    Farbrolle_setzen(m_aktuell, Farbrolle::Knopf);
+    m_aktuell = Schaltflaeche(c, "cmd_aktueller_Monat", 157, 2160, 1500, 375);
     connect(m_aktuell, &QPushButton::clicked, this, [this] {
         m_monat = Datum_aus_Teilen(1, heute().month(), heute().year());
         Kalenderblatt_anzeigen();

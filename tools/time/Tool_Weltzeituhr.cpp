@@ -108,10 +108,7 @@ Tool_Weltzeituhr::Tool_Weltzeituhr() : Modulfenster(QStringLiteral("Tool_Weltzei
     m_datum = Anzeigezeile(display, "lbl_Display_Zeitzone2_Datum", px(0, 735, 1500, 225), Tahoma(8.25));
     m_zeit = Anzeigezeile(display, "lbl_Display_Zeit", px(0, 945, 1500, 300), Tahoma(12.75, true));
 
-    m_aendern = new QPushButton(c);
-    m_aendern->setObjectName(QStringLiteral("cmd_Zeitzone_aendern"));
-    m_aendern->setGeometry(px(157, 1530, 1500, 345));
-    Farbrolle_setzen(m_aendern, Farbrolle::Knopf);
+    m_aendern = Schaltflaeche(c, "cmd_Zeitzone_aendern", 157, 1530, 1500, 345);
     connect(m_aendern, &QPushButton::clicked, this, [this] { Zeitzone_waehlen(); });
 
     m_timer = new QTimer(this);
