@@ -2,6 +2,7 @@
 
 #include "Mod_Adressen.h"
 #include "Mod_Platz.h"
+#include "Mod_Steuerelemente.h"
 #include "Mod_Schrift.h"
 
 #include "skin/Mod_Skin.h"
@@ -39,13 +40,8 @@ Main_Info::Main_Info(const QString& revision, QWidget* hauptfenster, QWidget* pa
     Farbrolle_setzen(this, Farbrolle::Fenster);
 
     const auto zeile = [this](const char* name, int oben, const QString& text = {}) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        l->setFont(Tahoma(9.75));
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        l->setTextFormat(Qt::PlainText);
-        l->setGeometry(0, px(oben), width(), px(zeilen_hoehe));
-        Farbrolle_setzen(l, Farbrolle::Beschriftung);
+        QLabel* l = Anzeigefeld(this, name, 0, oben, breite, zeilen_hoehe, Farbrolle::Beschriftung, 9.75);
+        l->setText(text);
         return l;
     };
     m_name = zeile("lbl_Name", 300, QStringLiteral("pellmark toolbox") + u' ' + QStringLiteral("pro"));

@@ -1,6 +1,7 @@
 #include "Main_Uebersetzung.h"
 
 #include "Mod_Platz.h"
+#include "Mod_Steuerelemente.h"
 #include "Mod_Schrift.h"
 
 #include "app/variablen/Mod_Variablen.h"
@@ -38,10 +39,8 @@ Main_Uebersetzung::Main_Uebersetzung(QWidget* besitzer, std::function<void()> me
     Farbrolle_setzen(this, Farbrolle::Fenster);
 
     const auto knopf = [this](const char* name, const char* text, int oben) {
-        auto* k = new QPushButton(QString::fromUtf8(text), this);
-        k->setObjectName(QLatin1String(name));
-        k->setGeometry(px(rand), px(oben), px(knopf_breite), px(knopf_hoehe));
-        Farbrolle_setzen(k, Farbrolle::Knopf);
+        QPushButton* k = Schaltflaeche(this, name, rand, oben, knopf_breite, knopf_hoehe);
+        k->setText(QString::fromUtf8(text));
         return k;
     };
     m_reload = knopf("cmd_Reload", "&Reload lng-Datei", reload_oben);
