@@ -173,10 +173,8 @@ void Tool_Alarm::anzeigen()
 
 void Tool_Alarm::Eingabe_Meldung()
 {
-    if (!m_eingabe)
-        m_eingabe = new Eingabefenster(QStringLiteral("Tool_Alarm_Input"), Hauptfenster());
-    m_eingabe->zeigen(Eingabe_Alarm_Meldung, Meldung_Bezeichner, m_meldung,
-                      [this](const QString& t) { Eingabe_Meldung_ok(t); });
+    Meldung_eingeben(m_eingabe, QStringLiteral("Tool_Alarm_Input"), Eingabe_Alarm_Meldung, Meldung_Bezeichner, m_meldung,
+                     [this](const QString& t) { Eingabe_Meldung_ok(t); });
 }
 
 void Tool_Alarm::Eingabe_Meldung_ok(const QString& text)
@@ -204,11 +202,7 @@ void Tool_Alarm::ausloesen()
 {
     Klang_abspielen(QStringLiteral("Alarm"));
     Hauptfenster_hervorholen();
-    if (!m_meldung.isEmpty())
-        Meldungsfenster_zeigen(m_msgbox, QStringLiteral("Tool_Alarm_Msgbox"), Alarm_abgelaufen,
-                               Meldung_Bezeichner + u' ' + m_meldung);
-    else
-        Meldungsfenster_zeigen(m_msgbox, QStringLiteral("Tool_Alarm_Msgbox"), Hauptfenster_Titel(), Alarm_abgelaufen);
+    Ablauf_melden(m_msgbox, QStringLiteral("Tool_Alarm_Msgbox"), Alarm_abgelaufen, Meldung_Bezeichner, m_meldung);
 }
 
 } // namespace plmk

@@ -201,20 +201,14 @@ void Tool_Countdown::Timer_Countdown_Timer()
     Schaltflaechen_aktualisieren();
     Klang_abspielen(QStringLiteral("Countdown"));
     Hauptfenster_hervorholen();
-    if (!m_meldung.isEmpty())
-        Meldungsfenster_zeigen(m_msgbox, QStringLiteral("Tool_Countdown_Msgbox"), Countdown_abgelaufen,
-                               Meldung_Bezeichner + u' ' + m_meldung);
-    else
-        Meldungsfenster_zeigen(m_msgbox, QStringLiteral("Tool_Countdown_Msgbox"), Hauptfenster_Titel(),
-                               Countdown_abgelaufen);
+    Ablauf_melden(m_msgbox, QStringLiteral("Tool_Countdown_Msgbox"), Countdown_abgelaufen, Meldung_Bezeichner,
+                  m_meldung);
 }
 
 void Tool_Countdown::Eingabe_Meldung()
 {
-    if (!m_eingabe)
-        m_eingabe = new Eingabefenster(QStringLiteral("Tool_Countdown_Input"), Hauptfenster());
-    m_eingabe->zeigen(Eingabe_Countdown_Meldung, Meldung_Bezeichner, m_meldung,
-                      [this](const QString& t) { Eingabe_Meldung_ok(t); });
+    Meldung_eingeben(m_eingabe, QStringLiteral("Tool_Countdown_Input"), Eingabe_Countdown_Meldung, Meldung_Bezeichner,
+                     m_meldung, [this](const QString& t) { Eingabe_Meldung_ok(t); });
 }
 
 void Tool_Countdown::Eingabe_Meldung_ok(const QString& text)

@@ -110,4 +110,21 @@ void Meldungsfenster_zeigen(QPointer<Meldungsfenster>& fenster, const QString& n
     fenster->zeigen(titel, text, Meldungsfenster::kleinste_breite);
 }
 
+void Ablauf_melden(QPointer<Meldungsfenster>& fenster, const QString& name, const QString& abgelaufen,
+                   const QString& bezeichner, const QString& meldung)
+{
+    if (!meldung.isEmpty())
+        Meldungsfenster_zeigen(fenster, name, abgelaufen, bezeichner + u' ' + meldung);
+    else
+        Meldungsfenster_zeigen(fenster, name, Hauptfenster_Titel(), abgelaufen);
+}
+
+void Meldung_eingeben(QPointer<Eingabefenster>& fenster, const QString& name, const QString& frage,
+                      const QString& bezeichner, const QString& meldung, std::function<void(const QString&)> ok)
+{
+    if (!fenster)
+        fenster = new Eingabefenster(name, Hauptfenster());
+    fenster->zeigen(frage, bezeichner, meldung, std::move(ok));
+}
+
 } // namespace plmk

@@ -2,12 +2,15 @@
 // Pieces the alarm, countdown and stopwatch panels share: their controls, the
 // blinking status line, the stored message and the message window.
 
+#include "app/Eingabefenster.h"
 #include "app/Meldungsfenster.h"
 #include "app/Mod_Steuerelemente.h"
 #include "skin/Mod_Skin.h"
 
 #include <QObject>
 #include <QPointer>
+
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -65,5 +68,15 @@ QString Hauptfenster_Titel();
 // Shows the tool's message window, filling it anew if it is open.
 void Meldungsfenster_zeigen(QPointer<Meldungsfenster>& fenster, const QString& name, const QString& titel,
                             const QString& text);
+
+// The message window when the alarm or the countdown has run out: titled
+// with the event and showing the user's message, or, with no message, titled
+// with the program and naming the event.
+void Ablauf_melden(QPointer<Meldungsfenster>& fenster, const QString& name, const QString& abgelaufen,
+                   const QString& bezeichner, const QString& meldung);
+
+// The input window for the user's message (made on first use).
+void Meldung_eingeben(QPointer<Eingabefenster>& fenster, const QString& name, const QString& frage,
+                      const QString& bezeichner, const QString& meldung, std::function<void(const QString&)> ok);
 
 } // namespace plmk
