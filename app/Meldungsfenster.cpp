@@ -1,6 +1,8 @@
 #include "Meldungsfenster.h"
 
 #include "Mod_Platz.h"
+#include "Main_Hauptfenster.h"
+#include "Mod_Programm.h"
 
 #include "app/variablen/Mod_Variablen.h"
 #include "skin/Mod_Skin.h"
@@ -59,6 +61,14 @@ void Meldungsfenster::zeigen(const QString& titel, const QString& text, int mind
     anordnen();
     nach_vorn();
     QApplication::beep();
+}
+
+void Meldungsfenster_zeigen(QPointer<Meldungsfenster>& fenster, const QString& name, const QString& titel,
+                            const QString& text, int mindestbreite)
+{
+    if (!fenster)
+        fenster = new Meldungsfenster(name, Hauptfenster());
+    fenster->zeigen(titel, text, mindestbreite);
 }
 
 } // namespace plmk

@@ -6,6 +6,8 @@
 
 #include "Dialogfenster.h"
 
+#include <QPointer>
+
 class QLabel;
 class QPushButton;
 
@@ -31,5 +33,10 @@ private:
     QLabel* m_text;
     QPushButton* m_ok;
 };
+
+// Shows the message window kept in fenster, made on first use over the main
+// window; open, it is filled anew.
+void Meldungsfenster_zeigen(QPointer<Meldungsfenster>& fenster, const QString& name, const QString& titel,
+                            const QString& text, int mindestbreite = Meldungsfenster::kleinste_breite);
 
 } // namespace plmk

@@ -137,9 +137,8 @@ QString Dialogfehler_Beschreibung(int code)
 void Dialogfehler_zeigen(const Dialogfehler& fehler)
 {
     static QPointer<Meldungsfenster> fenster;
-    if (!fenster)
-        fenster = new Meldungsfenster(QStringLiteral("Mod_cCommonDialog_Msgbox"), Hauptfenster());
-    fenster->zeigen(fehler.quelle, QStringLiteral("%1 (%2)").arg(fehler.beschreibung).arg(fehler.nummer));
+    Meldungsfenster_zeigen(fenster, QStringLiteral("Mod_cCommonDialog_Msgbox"), fehler.quelle,
+                           QStringLiteral("%1 (%2)").arg(fehler.beschreibung).arg(fehler.nummer));
 }
 
 QStringList Filter_umwandeln(const QString& filter)

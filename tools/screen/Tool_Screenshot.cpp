@@ -333,9 +333,8 @@ void Tool_Screenshot::cmd_Kopieren_Click()
 
 void Tool_Screenshot::meldung(const QString& text)
 {
-    if (!m_meldung)
-        m_meldung = new Meldungsfenster(QStringLiteral("Tool_Screenshot_Msgbox"), Hauptfenster());
-    m_meldung->zeigen(Sprachtext(abschnitt, QStringLiteral("cmd_Speichern.ToolTipText")), text);
+    Meldungsfenster_zeigen(m_meldung, QStringLiteral("Tool_Screenshot_Msgbox"),
+                           Sprachtext(abschnitt, QStringLiteral("cmd_Speichern.ToolTipText")), text);
 }
 
 bool Tool_Screenshot::Speichern_ueberschreiben()

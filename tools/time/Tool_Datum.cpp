@@ -110,11 +110,9 @@ void Tool_Datum::datum_setzen(datum::Schritt schritt)
     // Same time of day on the new date.
     const qint64 ms = jetzt.msecsTo(QDateTime(ziel, jetzt.time()));
     QString fehler;
-    if (!uhr.verstellen(ms, &fehler)) {
-        if (!m_meldung)
-            m_meldung = new Meldungsfenster(QStringLiteral("Tool_Datum_Msgbox"), Hauptfenster());
-        m_meldung->zeigen(Sprachtext(abschnitt, QStringLiteral("lbl_Display_Datum.ToolTipText")), fehler);
-    }
+    if (!uhr.verstellen(ms, &fehler))
+        Meldungsfenster_zeigen(m_meldung, QStringLiteral("Tool_Datum_Msgbox"),
+                               Sprachtext(abschnitt, QStringLiteral("lbl_Display_Datum.ToolTipText")), fehler);
     Datum_anzeigen();
 }
 

@@ -364,11 +364,9 @@ void Tool_Uhrzeit::verstellen(Zeiteinheit einheit, int schritt)
     // display's tick stays on the second.
     const QDateTime ziel(jetzt.date(), Uhrzeit_verstellt(jetzt.time(), einheit, schritt));
     QString fehler;
-    if (!uhr.verstellen(jetzt.msecsTo(ziel), &fehler)) {
-        if (!m_meldung)
-            m_meldung = new Meldungsfenster(QStringLiteral("Tool_Uhrzeit_Msgbox"), Hauptfenster());
-        m_meldung->zeigen(Sprachtext(abschnitt, QStringLiteral("lbl_Display_Zeit.ToolTipText")), fehler);
-    }
+    if (!uhr.verstellen(jetzt.msecsTo(ziel), &fehler))
+        Meldungsfenster_zeigen(m_meldung, QStringLiteral("Tool_Uhrzeit_Msgbox"),
+                               Sprachtext(abschnitt, QStringLiteral("lbl_Display_Zeit.ToolTipText")), fehler);
     zeit_zeigen();
     if (!m_digital)
         Analoguhr_zeichnen();

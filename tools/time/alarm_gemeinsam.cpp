@@ -102,14 +102,6 @@ QString Hauptfenster_Titel()
     return h ? h->windowTitle() : QString();
 }
 
-void Meldungsfenster_zeigen(QPointer<Meldungsfenster>& fenster, const QString& name, const QString& titel,
-                            const QString& text)
-{
-    if (!fenster)
-        fenster = new Meldungsfenster(name, Hauptfenster());
-    fenster->zeigen(titel, text, Meldungsfenster::kleinste_breite);
-}
-
 void Ablauf_melden(QPointer<Meldungsfenster>& fenster, const QString& name, const QString& abgelaufen,
                    const QString& bezeichner, const QString& meldung)
 {

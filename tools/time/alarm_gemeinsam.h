@@ -65,9 +65,6 @@ QString Meldung_in_Klammern(const QString& meldung);
 // The main window's caption (the title of a message window without message).
 QString Hauptfenster_Titel();
 
-// Shows the tool's message window, filling it anew if it is open.
-void Meldungsfenster_zeigen(QPointer<Meldungsfenster>& fenster, const QString& name, const QString& titel,
-                            const QString& text);
 
 // The message window when the alarm or the countdown has run out: titled
 // with the event and showing the user's message, or, with no message, titled

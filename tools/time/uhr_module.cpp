@@ -21,9 +21,9 @@ void Uhrmodule_anmelden()
     // The zone module's errors are shown in a message window of its own.
     Zeitzonen_Meldung_festlegen([](const QString& text) {
         static QPointer<Meldungsfenster> fenster;
-        if (!fenster)
-            fenster = new Meldungsfenster(QStringLiteral("Mod_Tool_Weltzeituhr_Zeitzonen_Msgbox"), Hauptfenster());
-        fenster->zeigen(Sprachtext(QStringLiteral("Main_Hauptfenster"), QStringLiteral("Main_Hauptfenster.Caption")), text);
+        Meldungsfenster_zeigen(fenster, QStringLiteral("Mod_Tool_Weltzeituhr_Zeitzonen_Msgbox"),
+                               Sprachtext(QStringLiteral("Main_Hauptfenster"), QStringLiteral("Main_Hauptfenster.Caption")),
+                               text);
     });
 }
 
