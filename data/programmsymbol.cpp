@@ -1,8 +1,11 @@
 #include "programmsymbol.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
+
+#include <cmath>
 
 namespace plmk {
 
@@ -10,13 +13,16 @@ QIcon Programmsymbol()
 {
     QIcon symbol;
     // Raw RGBA pixels, n x n, rendered together with the PNGs of the icon
-    // theme; no image reader is needed.
-    for (const int n : {16, 22, 24, 32, 48, 64}) {
-        QFile datei(QStringLiteral(":/plmk/icons/raw/pellmark-toolbox-%1.rgba").arg(n));
+    // theme; no image reader is needed. The sizes are those the build put
+    // into the resources.
+    const QDir ordner(QStringLiteral(":/plmk/icons/raw"));
+    for (const QString& name : ordner.entryList(QDir::Files)) {
+        QFile datei(ordner.filePath(name));
         if (!datei.open(QIODevice::ReadOnly))
             continue;
         const QByteArray pixel = datei.readAll();
-        if (pixel.size() != qsizetype(n) * n * 4)
+        const int n = int(std::lround(std::sqrt(pixel.size() / 4.0)));
+        if (n == 0 || pixel.size() != qsizetype(n) * n * 4)
             continue;
         const QImage bild(reinterpret_cast<const uchar*>(pixel.constData()), n, n, n * 4, QImage::Format_RGBA8888);
         symbol.addPixmap(QPixmap::fromImage(bild));

@@ -3,6 +3,7 @@
 #include "Tool_Weltzeituhr.h"
 #include "zeitzonen.h"
 
+#include "app/Mod_Steuerelemente.h"
 #include "app/Mod_Platz.h"
 #include "app/Mod_Schrift.h"
 #include "settings/Mod_Main_Einstellungen.h"
@@ -67,15 +68,6 @@ QLabel* Tool_Weltzeituhr_Zeitzone2::ausgabe(QWidget* eltern, const QString& name
     return l;
 }
 
-QPushButton* Tool_Weltzeituhr_Zeitzone2::knopf(const char* name, const QRect& platz)
-{
-    auto* k = new QPushButton(this);
-    k->setObjectName(QLatin1String(name));
-    k->setGeometry(platz);
-    Farbrolle_setzen(k, Farbrolle::Knopf);
-    return k;
-}
-
 Tool_Weltzeituhr_Zeitzone2::Tool_Weltzeituhr_Zeitzone2(Tool_Weltzeituhr* uhr)
     : Fenster(abschnitt, Textziel::Modul, nullptr,
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -135,9 +127,9 @@ Tool_Weltzeituhr_Zeitzone2::Tool_Weltzeituhr_Zeitzone2(Tool_Weltzeituhr* uhr)
     m_aendern.sommer = ausgabe(m_aendern.rahmen, QStringLiteral("lbl_Zeitzone2_aendern_Sommerzeit_Ausgabe"), 2880);
     m_aendern_unterschied = ausgabe(m_aendern.rahmen, QStringLiteral("lbl_Zeitzone2_aendern_Unterschied_Ausgabe"), 3180);
 
-    m_uebernehmen = knopf("cmd_Uebernehmen", px(breite - 2 * 1335 - 120, knopf_oben, 1215, 375));
-    m_abbrechen = knopf("cmd_Abbrechen", px(breite - 1335 - 120, knopf_oben, 1215, 375));
-    m_ok = knopf("cmd_OK", px(breite - 1335 - 120, knopf_oben, 1215, 375));
+    m_uebernehmen = Schaltflaeche(this, "cmd_Uebernehmen", breite - 2 * 1335 - 120, knopf_oben, 1215, 375);
+    m_abbrechen = Schaltflaeche(this, "cmd_Abbrechen", breite - 1335 - 120, knopf_oben, 1215, 375);
+    m_ok = Schaltflaeche(this, "cmd_OK", breite - 1335 - 120, knopf_oben, 1215, 375);
 
     connect(m_liste, &QListWidget::currentRowChanged, this, [this] {
         if (!m_fuellt)

@@ -47,7 +47,6 @@ private:
     void markieren(const QString& id);
     QLabel* beschriftung(QWidget* eltern, const QString& name, int oben);
     QLabel* ausgabe(QWidget* eltern, const QString& name, int oben);
-    QPushButton* knopf(const char* name, const QRect& platz);
 
     QPointer<Tool_Weltzeituhr> m_uhr;
     Zonenrahmen m_aktuell{};
