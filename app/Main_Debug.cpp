@@ -4,7 +4,7 @@
 #include "Mod_Platz.h"
 #include "Mod_Schrift.h"
 
-#include "skin/Mod_Skin.h"
+#include "Mod_Skin.h"
 
 #include <QCloseEvent>
 #include <QListWidget>

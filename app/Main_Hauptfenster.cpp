@@ -8,11 +8,11 @@
 #include "Mod_Programm.h"
 #include "Modulfenster.h"
 
-#include "app/variablen/Mod_Variablen.h"
-#include "language/Mod_Sprache.h"
-#include "platform/pfade.h"
-#include "settings/Mod_Main_Einstellungen.h"
-#include "skin/Mod_Skin.h"
+#include "Mod_Variablen.h"
+#include "Mod_Sprache.h"
+#include "pfade.h"
+#include "Mod_Main_Einstellungen.h"
+#include "Mod_Skin.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -314,10 +314,6 @@ void Main_Hauptfenster::Modul_schliessen(const Modul& modul)
     }
 }
 
-bool Main_Hauptfenster::Modul_aktiv(const QString& uebergabe)
-{
-    return Einstellung(QStringLiteral("mnuAnzeigenModul"), uebergabe, QStringLiteral("An")) == u"An";
-}
 
 void Main_Hauptfenster::Zustand_speichern()
 {

@@ -47,8 +47,7 @@ public:
     Modulfenster* Modulfenster_von(const Modul& modul);
     Modulfenster* vorhandenes_Modulfenster(int nummer) const;
 
-    // Is the module listed ("An" under its name in "mnuAnzeigenModul")?
-    static bool Modul_aktiv(const QString& uebergabe);
+
 
     // Writes position and selected module (part of the orderly end).
     void Zustand_speichern();

@@ -5,7 +5,7 @@
 #include "Mod_Steuerelemente.h"
 #include "Mod_Schrift.h"
 
-#include "skin/Mod_Skin.h"
+#include "Mod_Skin.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>

@@ -1,5 +1,8 @@
 #include "Main_Menue.h"
 
+#include "Mod_cCommonDialog.h"
+#include "klangplatz.h"
+
 #include "Main_Hauptfenster.h"
 #include "Main_Start.h"
 #include "Mod_Adressen.h"
@@ -7,11 +10,11 @@
 #include "Mod_Fensterfunktionen.h"
 #include "Mod_Programm.h"
 
-#include "app/variablen/Mod_Variablen.h"
-#include "language/Mod_Sprache.h"
-#include "platform/pfade.h"
-#include "settings/Mod_Main_Einstellungen.h"
-#include "skin/Mod_Skin.h"
+#include "Mod_Variablen.h"
+#include "Mod_Sprache.h"
+#include "pfade.h"
+#include "Mod_Main_Einstellungen.h"
+#include "Mod_Skin.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -56,25 +59,6 @@ QString menuetext(const char* schluessel)
     return Sprachtext(QStringLiteral("Main_Menue"), QLatin1String(schluessel));
 }
 } // namespace
-
-QString Klang_Vorgabe(const QString& schluessel)
-{
-    const QString datei = schluessel == u"ISDN-Monitor" ? QStringLiteral("ringin.wav") : QStringLiteral("notify.mp3");
-    // Never a missing file while the shipped one is there: the sound is never
-    // silent.
-    return pfade::datendatei_oder_mitgeliefert(datei);
-}
-
-Klangplatz_Zustand Klangplatz_lesen(const QString& schluessel)
-{
-    Klangplatz_Zustand z;
-    z.datei = Einstellung(audio, schluessel, Klang_Vorgabe(schluessel));
-    if (QFileInfo(z.datei).isFile())
-        z.status = Einstellung(audio, schluessel + QStringLiteral("_Status"), QStringLiteral("An"));
-    else
-        z.status = QStringLiteral("Aus");
-    return z;
-}
 
 Main_Menue::Main_Menue()
 {
@@ -293,10 +277,8 @@ void Main_Menue::klang_laden(int slot)
     const Klangplatz& k = klangplatz(slot);
     if (k.schluessel.isEmpty())
         return;
-    if (!Dateiauswahl)
-        return;
     // The common dialog's form: description and patterns, split by "|".
-    const QString datei = Dateiauswahl(AudioDatei_Filter_Text + QStringLiteral(" (*.mp3; *.wav)|*.mp3; *.wav"));
+    const QString datei = Klangdatei_waehlen(AudioDatei_Filter_Text + QStringLiteral(" (*.mp3; *.wav)|*.mp3; *.wav"));
     if (datei.isEmpty() || !QFileInfo(datei).isFile())
         return;
     Einstellung_setzen(audio, k.schluessel, datei);

@@ -49,10 +49,6 @@ public:
     };
     const Klangplatz& klangplatz(int slot) const { return m_klang[size_t(slot - 1)]; }
 
-    // The open-file dialog of the sound slots, set by the module that owns
-    // the common dialog (tests set their own); it takes the common dialog's
-    // filter form "Description|patterns".
-    static inline QString (*Dateiauswahl)(const QString& filter) = nullptr;
 
 private:
     void bauen();
@@ -76,16 +72,5 @@ private:
     std::array<Klangplatz, 3> m_klang{};
 };
 
-// The folder and name of the default sound files.
-QString Klang_Vorgabe(const QString& schluessel);
-
-// A slot's file and status as the settings give them (section
-// "Audio_Dateien"): a missing file switches the slot off. The menu shows it,
-// and a sound is played by it, read afresh at each event.
-struct Klangplatz_Zustand {
-    QString datei;
-    QString status; // "An" or "Aus"
-};
-Klangplatz_Zustand Klangplatz_lesen(const QString& schluessel);
 
 } // namespace plmk

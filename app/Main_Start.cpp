@@ -3,15 +3,15 @@
 #include "Mod_Debug.h"
 #include "Mod_Autostart.h"
 
-#include "app/variablen/Mod_Variablen.h"
-#include "language/Mod_Sprache.h"
-#include "locale/Mod_Gebietsschema.h"
-#include "platform/benutzer.h"
-#include "platform/gebietsschema_system.h"
-#include "platform/ini_datei.h"
-#include "platform/pfade.h"
-#include "settings/Mod_Main_Einstellungen.h"
-#include "skin/Mod_Skin_Farben.h"
+#include "Mod_Variablen.h"
+#include "Mod_Sprache.h"
+#include "Mod_Gebietsschema.h"
+#include "benutzer.h"
+#include "gebietsschema_system.h"
+#include "ini_datei.h"
+#include "pfade.h"
+#include "Mod_Main_Einstellungen.h"
+#include "Mod_Skin_Farben.h"
 
 namespace plmk {
 

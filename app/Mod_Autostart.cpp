@@ -1,6 +1,6 @@
 #include "Mod_Autostart.h"
 
-#include "platform/autostart.h"
+#include "autostart.h"
 
 namespace plmk {
 

@@ -10,12 +10,12 @@
 #include "Mod_Adressen.h"
 #include "Mod_Signale.h"
 
-#include "app/variablen/Mod_Variablen.h"
-#include "language/Mod_Sprache.h"
-#include "platform/bildschirmschoner.h"
-#include "platform/ini_datei.h"
-#include "platform/pfade.h"
-#include "settings/Mod_Main_Einstellungen.h"
+#include "Mod_Variablen.h"
+#include "Mod_Sprache.h"
+#include "bildschirmschoner.h"
+#include "ini_datei.h"
+#include "pfade.h"
+#include "Mod_Main_Einstellungen.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -38,17 +38,6 @@ QPointer<QSystemTrayIcon> symbol;
 QObject* systray_form = nullptr;
 bool endet = false;
 
-std::vector<std::function<void()>>& ende_aufgaben()
-{
-    static std::vector<std::function<void()>> a;
-    return a;
-}
-
-std::vector<std::function<void()>>& autorun_aufgaben()
-{
-    static std::vector<std::function<void()>> a;
-    return a;
-}
 
 // F1 anywhere opens the help page.
 class Hilfetaste : public QObject {
@@ -107,7 +96,9 @@ void Hauptfenster_zeigen()
     h->activateWindow();
 }
 
-void Hauptfenster_hervorholen()
+namespace {
+
+void hervorholen()
 {
     // Wake the screen first: the pointer to the screen's centre ends a running
     // saver, and the desktop (or the X server) is told of user activity.
@@ -139,6 +130,43 @@ void Hauptfenster_hervorholen()
     h->activateWindow();
 }
 
+// What the tools may ask of the shell.
+class Shellhost final : public Hostdienste {
+public:
+    QWidget* Hauptfenster() override { return haupt; }
+    QWidget* Hauptfenster_holen() override { return plmk::Hauptfenster_holen(); }
+    void Hauptfenster_hervorholen() override { hervorholen(); }
+    void Hauptfenster_verbergen() override
+    {
+        if (haupt) {
+            haupt->setCursor(Qt::WaitCursor);
+            haupt->hide();
+        }
+    }
+    void Hauptfenster_wieder_zeigen() override
+    {
+        if (haupt) {
+            haupt->unsetCursor();
+            haupt->show();
+            if (V::Vordergrund_Modus == u"An")
+                Vordergrund_setzen(haupt, true);
+        }
+    }
+    Modulfenster* Modulfenster_holen(const QString& schluessel) override
+    {
+        const Modul* m = Modul_zu_Schluessel(schluessel);
+        Main_Hauptfenster* h = plmk::Hauptfenster_holen();
+        return m && h ? h->Modulfenster_von(*m) : nullptr;
+    }
+    bool Programm_endet() override { return endet; }
+};
+
+Shellhost shellhost;
+// Installed as soon as the shell is part of the program, before any tool runs.
+const bool host_installiert = (Host_setzen(&shellhost), true);
+
+} // namespace
+
 void Beenden_fragen()
 {
     Main_Hauptfenster* h = Hauptfenster_holen();
@@ -159,15 +187,6 @@ void Beenden_fragen()
     box->zeigen();
 }
 
-bool Programm_endet()
-{
-    return endet;
-}
-
-void Beim_Programm_Ende(std::function<void()> aufgabe)
-{
-    ende_aufgaben().push_back(std::move(aufgabe));
-}
 
 void Programm_Ende(Schliessgrund grund)
 {
@@ -188,8 +207,7 @@ void Programm_Ende(Schliessgrund grund)
     if (h)
         h->Zustand_speichern();
 
-    for (const auto& aufgabe : ende_aufgaben())
-        aufgabe();
+    Ende_Aufgaben_ausfuehren();
 
     if (symbol) {
         symbol->hide();
@@ -238,10 +256,6 @@ bool Systray_verfuegbar()
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-void Bei_Autorun(std::function<void()> aufgabe)
-{
-    autorun_aufgaben().push_back(std::move(aufgabe));
-}
 
 void Systray_starten()
 {
@@ -265,8 +279,7 @@ void Systray_starten()
 
     if (V::Autorun) {
         V::Systray_Modus = QStringLiteral("An");
-        for (const auto& aufgabe : autorun_aufgaben())
-            aufgabe();
+        Autorun_Aufgaben_ausfuehren();
         // Without a notification area the program would be unreachable.
         if (!Systray_verfuegbar()) {
             V::Systray_Modus = QStringLiteral("Aus");
@@ -295,8 +308,8 @@ void Programm_zuruecksetzen()
     delete menue;
     menue = nullptr;
     endet = false;
-    ende_aufgaben().clear();
-    autorun_aufgaben().clear();
+    Host_Aufgaben_vergessen();
+
 }
 
 } // namespace plmk

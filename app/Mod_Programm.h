@@ -2,6 +2,7 @@
 // The program's run: its windows, the tray, the orderly end.
 
 #include "Fenster.h"
+#include "Mod_Host.h"
 
 #include <functional>
 
@@ -22,9 +23,6 @@ Main_Hauptfenster* Hauptfenster_holen();
 // From the tray: Systray_Modus "Aus", restore and show the main window.
 void Hauptfenster_zeigen();
 
-// Wakes the screen and brings the main window forward (a tool's event while
-// the program sits in the tray or behind other windows).
-void Hauptfenster_hervorholen();
 
 // Asks whether to end the program (the exit box); its Yes ends it.
 void Beenden_fragen();
@@ -33,11 +31,6 @@ void Beenden_fragen();
 // closes every window (each stores its settings) and ends the event loop.
 // Runs once; later calls do nothing.
 void Programm_Ende(Schliessgrund grund = Schliessgrund::Programm);
-bool Programm_endet();
-
-// Work that must run at the orderly end before the windows close (the
-// sound slots stop and close their sounds).
-void Beim_Programm_Ende(std::function<void()> aufgabe);
 
 // Opens the help page of the current language.
 void Hilfe_oeffnen();
@@ -54,9 +47,6 @@ bool Systray_verfuegbar();
 // After the splash: the tray icon, and the main window unless started with
 // "/autorun" (then the tools that were on switch on in the background).
 void Systray_starten();
-
-// Things an "/autorun" start switches on (the tools register them).
-void Bei_Autorun(std::function<void()> aufgabe);
 
 // Program-wide set-up: an orderly end on SIGTERM, SIGINT, SIGHUP and the
 // session's end; F1 opens the help page in every window.

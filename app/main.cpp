@@ -2,12 +2,12 @@
 #include "Main_Start.h"
 #include "Mod_Programm.h"
 
-#include "data/programmsymbol.h"
-#include "tools/Module_anmelden.h"
-#include "platform/einzelinstanz.h"
-#include "platform/gebietsschema_system.h"
-#include "platform/ini_datei.h"
-#include "platform/pfade.h"
+#include "programmsymbol.h"
+#include "Module_anmelden.h"
+#include "einzelinstanz.h"
+#include "gebietsschema_system.h"
+#include "ini_datei.h"
+#include "pfade.h"
 
 #include <QApplication>
 #include <QMessageBox>

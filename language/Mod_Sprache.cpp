@@ -2,10 +2,10 @@
 
 #include "katalog.h"
 
-#include "app/variablen/Mod_Variablen.h"
-#include "platform/ini_datei.h"
-#include "platform/pfade.h"
-#include "settings/Mod_Main_Einstellungen.h"
+#include "Mod_Variablen.h"
+#include "ini_datei.h"
+#include "pfade.h"
+#include "Mod_Main_Einstellungen.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

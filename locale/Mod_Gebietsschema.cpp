@@ -2,8 +2,8 @@
 
 #include "zeitformat.h"
 
-#include "app/variablen/Mod_Variablen.h"
-#include "language/Mod_Sprache.h"
+#include "Mod_Variablen.h"
+#include "Mod_Sprache.h"
 
 namespace plmk {
 

@@ -7,7 +7,7 @@
 #include <QTime>
 #include <functional>
 
-#include "platform/gebietsschema_system.h"
+#include "gebietsschema_system.h"
 
 namespace plmk {
 

@@ -2,7 +2,7 @@
 #include <QDate>
 #include <QTime>
 
-#include "platform/gebietsschema_system.h"
+#include "gebietsschema_system.h"
 
 namespace plmk {
 

@@ -1,8 +1,8 @@
 #include "Mod_Main_Einstellungen.h"
 
-#include "app/variablen/Mod_Variablen.h"
-#include "platform/ini_datei.h"
-#include "platform/pfade.h"
+#include "Mod_Variablen.h"
+#include "ini_datei.h"
+#include "pfade.h"
 
 #include <QFile>
 

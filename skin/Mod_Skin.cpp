@@ -1,7 +1,7 @@
 #include "Mod_Skin.h"
 #include "Mod_Skin_Farben.h"
 
-#include "app/variablen/Mod_Variablen.h"
+#include "Mod_Variablen.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

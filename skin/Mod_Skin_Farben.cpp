@@ -1,6 +1,6 @@
 #include "Mod_Skin_Farben.h"
 
-#include "app/variablen/Mod_Variablen.h"
+#include "Mod_Variablen.h"
 
 namespace plmk {
 

@@ -1,19 +1,22 @@
-#include "app/Main_Hauptfenster.h"
-#include "app/Main_Menue.h"
-#include "app/Mod_Debug.h"
-#include "app/Mod_Platz.h"
-#include "app/Mod_Programm.h"
-#include "app/Modulfenster.h"
+#include "Main_Hauptfenster.h"
+#include "Main_Menue.h"
+#include "Mod_Debug.h"
+#include "Mod_Platz.h"
+#include "Mod_Programm.h"
+#include "Modulfenster.h"
 
-#include "app/variablen/Mod_Variablen.h"
-#include "language/Mod_Sprache.h"
-#include "platform/ini_datei.h"
-#include "platform/pfade.h"
-#include "settings/Mod_Main_Einstellungen.h"
-#include "skin/Mod_Skin.h"
-#include "skin/Mod_Skin_Farben.h"
-#include "tests/support/programmhilfen.h"
-#include "tests/support/testhilfen.h"
+#include "Mod_cCommonDialog.h"
+#include "klangplatz.h"
+
+#include "Mod_Variablen.h"
+#include "Mod_Sprache.h"
+#include "ini_datei.h"
+#include "pfade.h"
+#include "Mod_Main_Einstellungen.h"
+#include "Mod_Skin.h"
+#include "Mod_Skin_Farben.h"
+#include "programmhilfen.h"
+#include "testhilfen.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -287,14 +290,19 @@ private slots:
         aktion("mnuAudioDateienEintrag2An")->trigger();
         QCOMPARE(Einstellung(QStringLiteral("Audio_Dateien"), QStringLiteral("Countdown_Status"), QStringLiteral("?")), QStringLiteral("An"));
         // Loading a file that exists fills the empty slot; a missing one changes nothing.
-        Main_Menue::Dateiauswahl = [](const QString&) { return pfade::datendatei(QStringLiteral("nichtda.mp3")); };
+        const auto waehlt = [](const QString& name) {
+            Mod_cCommonDialog::Dateidialog = [name](const Dateidialog_Anfrage&) {
+                return Dateidialog_Antwort{true, pfade::datendatei(name), 1, 0};
+            };
+        };
+        waehlt(QStringLiteral("nichtda.mp3"));
         aktion("mnuAudioDateienEintrag1DateiLaden")->trigger();
         QCOMPARE(m.klangplatz(1).name, QStringLiteral("leer"));
-        Main_Menue::Dateiauswahl = [](const QString&) { return pfade::datendatei(QStringLiteral("da.wav")); };
+        waehlt(QStringLiteral("da.wav"));
         aktion("mnuAudioDateienEintrag1DateiLaden")->trigger();
         QCOMPARE(m.klangplatz(1).name, QStringLiteral("da.wav"));
         QCOMPARE(m.klangplatz(1).status, QStringLiteral("An"));
-        Main_Menue::Dateiauswahl = nullptr;
+        Mod_cCommonDialog::Dateidialog = nullptr;
     }
 
     void profile_and_topmost()

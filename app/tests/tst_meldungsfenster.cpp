@@ -1,11 +1,11 @@
-#include "app/Eingabefenster.h"
-#include "app/Meldungsfenster.h"
-#include "app/Mod_Platz.h"
+#include "Eingabefenster.h"
+#include "Meldungsfenster.h"
+#include "Mod_Platz.h"
 
-#include "app/variablen/Mod_Variablen.h"
-#include "language/Mod_Sprache.h"
-#include "platform/pfade.h"
-#include "tests/support/fensterhilfen.h"
+#include "Mod_Variablen.h"
+#include "Mod_Sprache.h"
+#include "pfade.h"
+#include "fensterhilfen.h"
 
 #include <QLabel>
 #include <QLineEdit>

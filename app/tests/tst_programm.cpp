@@ -1,6 +1,6 @@
 // Runs the real executable.
-#include "platform/einzelinstanz.h"
-#include "platform/pfade.h"
+#include "einzelinstanz.h"
+#include "pfade.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "app/Main_Start.h"
+#include "Main_Start.h"
 
-#include "app/variablen/Mod_Variablen.h"
-#include "platform/autostart.h"
-#include "platform/ini_datei.h"
-#include "platform/pfade.h"
-#include "settings/Mod_Main_Einstellungen.h"
-#include "tests/support/testhilfen.h"
+#include "Mod_Variablen.h"
+#include "autostart.h"
+#include "ini_datei.h"
+#include "pfade.h"
+#include "Mod_Main_Einstellungen.h"
+#include "testhilfen.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The alarm switched on and a countdown of 23:59:01 running, nothing shown:
 // what the program does in the background while it sits in the tray.
 
-#include "tools/time/Tool_Alarm.h"
-#include "tools/time/Tool_Countdown.h"
+#include "Tool_Alarm.h"
+#include "Tool_Countdown.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,13 +1,13 @@
 // CPU load of the colour picker and the magnifier while they are shown and
 // follow the pointer every 50 ms on a real X screen: process CPU time over
 // wall time, against the same program idling with the tool hidden.
-#include "tools/screen/Tool_Farb_Picker.h"
-#include "tools/screen/Tool_Lupe.h"
+#include "Tool_Farb_Picker.h"
+#include "Tool_Lupe.h"
 
-#include "app/variablen/Mod_Variablen.h"
-#include "language/Mod_Sprache.h"
-#include "platform/pfade.h"
-#include "skin/Mod_Skin_Farben.h"
+#include "Mod_Variablen.h"
+#include "Mod_Sprache.h"
+#include "pfade.h"
+#include "Mod_Skin_Farben.h"
 
 #include <QApplication>
 #include <QCursor>

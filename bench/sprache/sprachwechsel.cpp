@@ -3,14 +3,14 @@
 // module is selected once, and then the menu's language entries are triggered
 // in turn, German and English, as a user picks them. Each switch is timed
 // until the event queue is empty again (the windows are laid out and painted).
-#include "app/Main_Hauptfenster.h"
-#include "app/Main_Menue.h"
-#include "app/Main_Start.h"
-#include "app/Mod_Programm.h"
-#include "app/variablen/Mod_Variablen.h"
-#include "data/programmsymbol.h"
-#include "platform/pfade.h"
-#include "tools/Module_anmelden.h"
+#include "Main_Hauptfenster.h"
+#include "Main_Menue.h"
+#include "Main_Start.h"
+#include "Mod_Programm.h"
+#include "Mod_Variablen.h"
+#include "programmsymbol.h"
+#include "pfade.h"
+#include "Module_anmelden.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "data/programmsymbol.h"
+#include "programmsymbol.h"
 
 #include <QFile>
 #include <QRegularExpression>

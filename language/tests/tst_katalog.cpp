@@ -1,4 +1,4 @@
-#include "language/katalog.h"
+#include "katalog.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,10 +1,10 @@
-#include "language/Mod_Sprache.h"
+#include "Mod_Sprache.h"
 
-#include "app/variablen/Mod_Variablen.h"
-#include "platform/ini_datei.h"
-#include "platform/pfade.h"
-#include "tests/support/als_anderer_nutzer.h"
-#include "tests/support/testhilfen.h"
+#include "Mod_Variablen.h"
+#include "ini_datei.h"
+#include "pfade.h"
+#include "als_anderer_nutzer.h"
+#include "testhilfen.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
-#include "locale/Mod_Gebietsschema.h"
-#include "locale/zeitformat.h"
+#include "Mod_Gebietsschema.h"
+#include "zeitformat.h"
 
-#include "app/variablen/Mod_Variablen.h"
-#include "language/Mod_Sprache.h"
+#include "Mod_Variablen.h"
+#include "Mod_Sprache.h"
 
 #include <QtTest>
 

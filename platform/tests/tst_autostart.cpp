@@ -1,4 +1,4 @@
-#include "platform/autostart.h"
+#include "autostart.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "platform/einzelinstanz.h"
+#include "einzelinstanz.h"
 
 #include <QtTest>
 

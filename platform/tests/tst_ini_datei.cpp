@@ -1,6 +1,6 @@
-#include "platform/ini_datei.h"
-#include "tests/support/als_anderer_nutzer.h"
-#include "tests/support/testhilfen.h"
+#include "ini_datei.h"
+#include "als_anderer_nutzer.h"
+#include "testhilfen.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "platform/uhr.h"
+#include "uhr.h"
 
 #include <QtTest>
 

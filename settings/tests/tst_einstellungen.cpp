@@ -1,9 +1,9 @@
-#include "settings/Mod_Main_Einstellungen.h"
+#include "Mod_Main_Einstellungen.h"
 
-#include "app/variablen/Mod_Variablen.h"
-#include "platform/ini_datei.h"
-#include "platform/pfade.h"
-#include "tests/support/testhilfen.h"
+#include "Mod_Variablen.h"
+#include "ini_datei.h"
+#include "pfade.h"
+#include "testhilfen.h"
 
 #include <QDir>
 #include <QFile>

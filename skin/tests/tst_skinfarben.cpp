@@ -1,6 +1,6 @@
-#include "skin/Mod_Skin_Farben.h"
+#include "Mod_Skin_Farben.h"
 
-#include "app/variablen/Mod_Variablen.h"
+#include "Mod_Variablen.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers the window tests share.
 
-#include "tests/support/testhilfen.h"
+#include "testhilfen.h"
 
 #include <QApplication>
 #include <QWidget>

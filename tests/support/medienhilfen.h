@@ -2,7 +2,7 @@
 // A media device for tests: answers nothing and plays nothing; a recorder in
 // front of it keeps the command strings.
 
-#include "platform/media.h"
+#include "media.h"
 
 namespace plmk::testhilfen {
 

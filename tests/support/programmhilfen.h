@@ -3,11 +3,11 @@
 // or text targets left from the case before, default variables, an empty
 // data folder and the default colours.
 
-#include "app/Mod_Programm.h"
-#include "app/variablen/Mod_Variablen.h"
-#include "language/Mod_Sprache.h"
-#include "platform/pfade.h"
-#include "skin/Mod_Skin_Farben.h"
+#include "Mod_Programm.h"
+#include "Mod_Variablen.h"
+#include "Mod_Sprache.h"
+#include "pfade.h"
+#include "Mod_Skin_Farben.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,8 @@
 #include "Mod_Audio.h"
 
-#include "app/Main_Menue.h"
-#include "app/Mod_Debug.h"
-#include "app/Mod_Programm.h"
-#include "settings/Mod_Main_Einstellungen.h"
+#include "Mod_Debug.h"
+#include "Mod_Host.h"
+#include "Mod_Main_Einstellungen.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 // "ISDN-Monitor"), each playing its own file under its own alias, so one
 // slot's sound never disturbs another's.
 
-#include "app/Main_Menue.h" // Klangplatz_lesen: the slot's file and status
-#include "platform/media.h"
+#include "klangplatz.h"
+#include "media.h"
 
 #include <QString>
 

@@ -1,8 +1,7 @@
 #include "Mod_cCommonDialog.h"
 
-#include "app/Main_Hauptfenster.h"
-#include "app/Meldungsfenster.h"
-#include "app/Mod_Programm.h"
+#include "Meldungsfenster.h"
+#include "Mod_Host.h"
 
 #include <QApplication>
 #include <QDir>
@@ -281,6 +280,17 @@ QPrinter& Programmdrucker()
 {
     static QPrinter drucker(QPrinter::HighResolution);
     return drucker;
+}
+
+QString Klangdatei_waehlen(const QString& filter)
+{
+    static Mod_cCommonDialog dialog;
+    try {
+        return dialog.ShowOpen(QString(), filter);
+    } catch (const Dialogfehler& fehler) {
+        Dialogfehler_zeigen(fehler);
+        return {};
+    }
 }
 
 } // namespace plmk

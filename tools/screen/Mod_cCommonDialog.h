@@ -107,4 +107,9 @@ private:
 // The program's printer: where prints go unless the user chooses another.
 QPrinter& Programmdrucker();
 
+// The sound slots' file choice (the program menu's "load sound"), through one
+// dialog object that remembers the last file between calls. Takes the filter
+// form "Description|patterns"; an error is shown and chooses nothing.
+QString Klangdatei_waehlen(const QString& filter);
+
 } // namespace plmk

@@ -3,7 +3,7 @@
 // pointer, shows the screen around it five-fold and the colour under it as
 // RGB, HTML or web-safe HTML code.
 
-#include "app/Modulfenster.h"
+#include "Modulfenster.h"
 
 #include <QColor>
 #include <QTimer>

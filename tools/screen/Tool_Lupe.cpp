@@ -3,12 +3,12 @@
 #include "Mod_Bildschirmlogik.h"
 #include "bildschirmleser.h"
 
-#include "app/Mod_Steuerelemente.h"
-#include "app/Mod_Platz.h"
-#include "app/Mod_Schrift.h"
-#include "app/variablen/Mod_Variablen.h"
-#include "settings/Mod_Main_Einstellungen.h"
-#include "skin/Mod_Skin.h"
+#include "Mod_Steuerelemente.h"
+#include "Mod_Platz.h"
+#include "Mod_Schrift.h"
+#include "Mod_Variablen.h"
+#include "Mod_Main_Einstellungen.h"
+#include "Mod_Skin.h"
 
 #include <QLabel>
 #include <QPushButton>

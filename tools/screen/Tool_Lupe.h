@@ -2,7 +2,7 @@
 // The magnifier: while it is the shown module it shows the screen around the
 // mouse pointer enlarged by a factor of 2 to 10.
 
-#include "app/Modulfenster.h"
+#include "Modulfenster.h"
 
 #include <QTimer>
 

@@ -5,17 +5,16 @@
 #include "Tool_Screenshot_Drucken.h"
 #include "bildschirmleser.h"
 
-#include "app/Main_Hauptfenster.h"
-#include "app/Meldungsfenster.h"
-#include "app/Mod_Fensterfunktionen.h"
-#include "app/Mod_Platz.h"
-#include "app/Mod_Programm.h"
-#include "app/Mod_Schrift.h"
-#include "app/variablen/Mod_Variablen.h"
-#include "locale/Mod_Gebietsschema.h"
-#include "platform/uhr.h"
-#include "settings/Mod_Main_Einstellungen.h"
-#include "skin/Mod_Skin.h"
+#include "Meldungsfenster.h"
+#include "Mod_Fensterfunktionen.h"
+#include "Mod_Platz.h"
+#include "Mod_Host.h"
+#include "Mod_Schrift.h"
+#include "Mod_Variablen.h"
+#include "Mod_Gebietsschema.h"
+#include "uhr.h"
+#include "Mod_Main_Einstellungen.h"
+#include "Mod_Skin.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -251,10 +250,7 @@ void Tool_Screenshot::cmd_Neu_Click()
 void Tool_Screenshot::cmd_Screenshot_Click()
 {
     m_knoepfe[Screenshot]->setEnabled(false);
-    if (Main_Hauptfenster* h = Hauptfenster()) {
-        h->setCursor(Qt::WaitCursor);
-        h->hide();
-    }
+    Hauptfenster_verbergen();
     QCoreApplication::processEvents();
     m_versuche = 0;
     m_nachlauf = 0;
@@ -266,9 +262,7 @@ void Tool_Screenshot::Timer_Timer()
     ++m_versuche;
     // Wait until the window system has really taken the main window off the
     // screen, then one tick more for what lay behind it to repaint.
-    Main_Hauptfenster* h = Hauptfenster();
-    const bool noch_da = h && h->windowHandle() && h->windowHandle()->isExposed();
-    if (noch_da && m_versuche < hoechstens_warten) {
+    if (Hauptfenster_auf_dem_Schirm() && m_versuche < hoechstens_warten) {
         QCoreApplication::processEvents();
         return;
     }
@@ -287,12 +281,7 @@ void Tool_Screenshot::Timer_Timer()
     } else {
         aufnahme_uebernehmen(bild);
     }
-    if (h) {
-        h->unsetCursor();
-        h->show();
-        if (Mod_Variablen::Vordergrund_Modus == u"An")
-            Vordergrund_setzen(h, true);
-    }
+    Hauptfenster_wieder_zeigen();
     emit aufgenommen();
 }
 
@@ -318,11 +307,11 @@ void Tool_Screenshot::cmd_Kopieren_Click()
     m_knoepfe[Kopieren]->setEnabled(false);
     if (m_notiz)
         m_notiz->close();
-    if (Main_Hauptfenster* h = Hauptfenster())
+    if (QWidget* h = Host_Hauptfenster())
         h->setCursor(Qt::WaitCursor);
-    m_notiz = new Tool_Screenshot_Msgbox_Zwischenablage(Hauptfenster(), text("cmd_Kopieren.ToolTipText"),
+    m_notiz = new Tool_Screenshot_Msgbox_Zwischenablage(Host_Hauptfenster(), text("cmd_Kopieren.ToolTipText"),
                                                         Meldungsfenster::kleinste_breite, [this] {
-                                                            if (Main_Hauptfenster* h = Hauptfenster())
+                                                            if (QWidget* h = Host_Hauptfenster())
                                                                 h->unsetCursor();
                                                             m_knoepfe[Kopieren]->setEnabled(true);
                                                             Button_Status_aktualisieren(true);
@@ -382,7 +371,7 @@ void Tool_Screenshot::cmd_Speichern_Click()
         if (m_frage)
             m_frage->close();
         m_frage = new Tool_Screenshot_Msgbox_Ueberschreiben(
-            Hauptfenster(), pfad, [this] { Speichern_ueberschreiben(); },
+            Host_Hauptfenster(), pfad, [this] { Speichern_ueberschreiben(); },
             [this] { QTimer::singleShot(0, this, &Tool_Screenshot::cmd_Speichern_Click); });
     } else {
         Speichern_ueberschreiben();
@@ -410,7 +399,7 @@ void Tool_Screenshot::cmd_Drucken_Click()
     if (m_drucken && m_drucken->isVisible())
         return;
     m_knoepfe[Drucken]->setEnabled(false);
-    m_drucken = new Tool_Screenshot_Drucken(m_aufnahme, Hauptfenster(),
+    m_drucken = new Tool_Screenshot_Drucken(m_aufnahme, Host_Hauptfenster(),
                                             [this] { m_knoepfe[Drucken]->setEnabled(!m_aufnahme.isNull()); });
     m_drucken->Druckdialog_aufrufen();
 }

@@ -6,8 +6,8 @@
 
 #include "Mod_cCommonDialog.h"
 
-#include "app/Dialogfenster.h"
-#include "app/Modulfenster.h"
+#include "Dialogfenster.h"
+#include "Modulfenster.h"
 
 #include <QImage>
 #include <QPointer>

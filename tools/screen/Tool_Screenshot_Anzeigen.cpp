@@ -1,7 +1,7 @@
 #include "Tool_Screenshot_Anzeigen.h"
 
-#include "app/Mod_Platz.h"
-#include "settings/Mod_Main_Einstellungen.h"
+#include "Mod_Platz.h"
+#include "Mod_Main_Einstellungen.h"
 
 #include <QLabel>
 #include <QScrollArea>

@@ -2,7 +2,7 @@
 // The capture at full size in a resizable window with scroll bars; its place,
 // size, state and scroll positions are kept.
 
-#include "app/Fenster.h"
+#include "Fenster.h"
 
 #include <QImage>
 

@@ -1,9 +1,9 @@
 #include "Tool_Screenshot_Drucken.h"
 
-#include "app/Mod_Platz.h"
-#include "app/Mod_Schrift.h"
-#include "settings/Mod_Main_Einstellungen.h"
-#include "skin/Mod_Skin.h"
+#include "Mod_Platz.h"
+#include "Mod_Schrift.h"
+#include "Mod_Main_Einstellungen.h"
+#include "Mod_Skin.h"
 
 #include <QComboBox>
 #include <QLabel>

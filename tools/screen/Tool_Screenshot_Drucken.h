@@ -5,7 +5,7 @@
 #include "Mod_Bildschirmlogik.h"
 #include "Mod_cCommonDialog.h"
 
-#include "app/Dialogfenster.h"
+#include "Dialogfenster.h"
 
 #include <QImage>
 #include <functional>

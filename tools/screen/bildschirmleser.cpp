@@ -1,7 +1,7 @@
 #include "bildschirmleser.h"
 
-#include "app/variablen/Mod_Variablen.h"
-#include "language/Mod_Sprache.h"
+#include "Mod_Variablen.h"
+#include "Mod_Sprache.h"
 
 #include <QCursor>
 #include <QGuiApplication>

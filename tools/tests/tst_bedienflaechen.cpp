@@ -5,14 +5,14 @@
 // With PLMK_FLAECHENBILDER=<folder> each panel is also saved as a picture,
 // for looking at the layout by eye.
 
-#include "tools/Module_anmelden.h"
+#include "Module_anmelden.h"
 
-#include "app/Main_Hauptfenster.h"
-#include "app/Mod_Programm.h"
-#include "app/Mod_Steuerelemente.h"
-#include "app/variablen/Mod_Variablen.h"
-#include "language/Mod_Sprache.h"
-#include "locale/Mod_Gebietsschema.h"
+#include "Main_Hauptfenster.h"
+#include "Mod_Programm.h"
+#include "Mod_Steuerelemente.h"
+#include "Mod_Variablen.h"
+#include "Mod_Sprache.h"
+#include "Mod_Gebietsschema.h"
 
 #include <QAbstractButton>
 #include <QApplication>

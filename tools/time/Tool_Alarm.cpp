@@ -2,13 +2,13 @@
 
 #include "alarm_gemeinsam.h"
 
-#include "app/Main_Hauptfenster.h"
-#include "app/Mod_Programm.h"
-#include "app/variablen/Mod_Variablen.h"
-#include "locale/Mod_Gebietsschema.h"
-#include "platform/uhr.h"
-#include "settings/Mod_Main_Einstellungen.h"
-#include "tools/audio/Mod_Audio.h"
+#include "Mod_Host.h"
+#include "Mod_Module.h"
+#include "Mod_Variablen.h"
+#include "Mod_Gebietsschema.h"
+#include "uhr.h"
+#include "Mod_Main_Einstellungen.h"
+#include "Mod_Audio.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -79,7 +79,7 @@ Tool_Alarm::Tool_Alarm() : Modulfenster(QStringLiteral("Tool_Alarm"))
     m_minute = zahl(Einstellung(abschnitt, QStringLiteral("AlarmMinute"), QStringLiteral("0")), 59);
     if (Einstellung(abschnitt, QStringLiteral("AlarmStatus"), QStringLiteral("Aus")) != u"An")
         cmd_Aus_Click();
-    else if (Main_Hauptfenster::Modul_aktiv(QStringLiteral("Alarm")))
+    else if (Modul_aktiv(QStringLiteral("Alarm")))
         cmd_An_Click();
     anzeigen();
     texte_setzen();

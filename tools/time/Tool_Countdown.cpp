@@ -2,11 +2,10 @@
 
 #include "alarm_gemeinsam.h"
 
-#include "app/Main_Hauptfenster.h"
-#include "app/Mod_Programm.h"
-#include "app/variablen/Mod_Variablen.h"
-#include "platform/uhr.h"
-#include "tools/audio/Mod_Audio.h"
+#include "Mod_Host.h"
+#include "Mod_Variablen.h"
+#include "uhr.h"
+#include "Mod_Audio.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -5,9 +5,9 @@
 #include "alarm_gemeinsam.h"
 #include "countdown_zaehler.h"
 
-#include "app/Eingabefenster.h"
-#include "app/Meldungsfenster.h"
-#include "app/Modulfenster.h"
+#include "Eingabefenster.h"
+#include "Meldungsfenster.h"
+#include "Modulfenster.h"
 
 #include <QPointer>
 

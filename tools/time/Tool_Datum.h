@@ -2,7 +2,7 @@
 // The date module: weekday, calendar week, day counts and the short date of
 // today, and six buttons that move the system date.
 
-#include "app/Modulfenster.h"
+#include "Modulfenster.h"
 #include "datum_logik.h"
 
 #include <QPointer>

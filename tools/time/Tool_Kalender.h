@@ -3,7 +3,7 @@
 // a tooltip per day, paging by month and year. A double click on the display
 // opens the three-month calendar.
 
-#include "app/Modulfenster.h"
+#include "Modulfenster.h"
 #include "Tool_Kalender_3MK.h"
 #include "datum_logik.h"
 

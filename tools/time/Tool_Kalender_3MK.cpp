@@ -2,11 +2,11 @@
 
 #include "datum_logik.h"
 
-#include "app/Mod_Platz.h"
-#include "app/Mod_Programm.h"
-#include "app/Mod_Schrift.h"
-#include "locale/Mod_Gebietsschema.h"
-#include "platform/uhr.h"
+#include "Mod_Platz.h"
+#include "Mod_Host.h"
+#include "Mod_Schrift.h"
+#include "Mod_Gebietsschema.h"
+#include "uhr.h"
 
 #include <QApplication>
 #include <QCheckBox>

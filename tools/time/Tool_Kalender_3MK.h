@@ -3,7 +3,7 @@
 // chosen first weekday, today marked, an optional weekday filter, four
 // display sizes and a fold-out panel with the choices.
 
-#include "app/Fenster.h"
+#include "Fenster.h"
 #include "kalender_3mk_logik.h"
 
 #include <QLabel>

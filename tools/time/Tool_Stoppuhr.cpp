@@ -2,9 +2,9 @@
 
 #include "alarm_gemeinsam.h"
 
-#include "app/Mod_Programm.h"
-#include "app/variablen/Mod_Variablen.h"
-#include "platform/uhr.h"
+#include "Mod_Host.h"
+#include "Mod_Variablen.h"
+#include "uhr.h"
 
 #include <QLabel>
 #include <QPushButton>

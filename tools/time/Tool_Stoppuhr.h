@@ -5,8 +5,8 @@
 #include "alarm_gemeinsam.h"
 #include "countdown_zaehler.h"
 
-#include "app/Meldungsfenster.h"
-#include "app/Modulfenster.h"
+#include "Meldungsfenster.h"
+#include "Modulfenster.h"
 
 #include <QPointer>
 

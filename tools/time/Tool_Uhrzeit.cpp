@@ -1,19 +1,18 @@
 #include "Tool_Uhrzeit.h"
 
-#include "app/Mod_Steuerelemente.h"
+#include "Mod_Steuerelemente.h"
 
 #include "zeitzonen.h"
 
-#include "app/Main_Hauptfenster.h"
-#include "app/Meldungsfenster.h"
-#include "app/Mod_Platz.h"
-#include "app/Mod_Programm.h"
-#include "app/Mod_Schrift.h"
-#include "app/variablen/Mod_Variablen.h"
-#include "locale/Mod_Gebietsschema.h"
-#include "platform/uhr.h"
-#include "settings/Mod_Main_Einstellungen.h"
-#include "skin/Mod_Skin.h"
+#include "Meldungsfenster.h"
+#include "Mod_Platz.h"
+#include "Mod_Host.h"
+#include "Mod_Schrift.h"
+#include "Mod_Variablen.h"
+#include "Mod_Gebietsschema.h"
+#include "uhr.h"
+#include "Mod_Main_Einstellungen.h"
+#include "Mod_Skin.h"
 
 #include <QLabel>
 #include <QFontMetrics>

@@ -2,7 +2,7 @@
 // The clock module: the local time as a digital display with the system zone's
 // lines, or as an analog dial; six buttons step the system clock.
 
-#include "app/Modulfenster.h"
+#include "Modulfenster.h"
 
 #include <QLine>
 #include <QList>

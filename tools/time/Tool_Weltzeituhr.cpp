@@ -1,19 +1,19 @@
 #include "Tool_Weltzeituhr.h"
 
-#include "app/Mod_Steuerelemente.h"
+#include "Mod_Steuerelemente.h"
 
 #include "Tool_Uhrzeit.h"
 #include "Tool_Weltzeituhr_Zeitzone2.h"
 #include "datum_logik.h"
 #include "zeitzonen.h"
 
-#include "app/Mod_Platz.h"
-#include "app/Mod_Schrift.h"
-#include "locale/Mod_Gebietsschema.h"
-#include "platform/ini_datei.h"
-#include "platform/uhr.h"
-#include "settings/Mod_Main_Einstellungen.h"
-#include "skin/Mod_Skin.h"
+#include "Mod_Platz.h"
+#include "Mod_Schrift.h"
+#include "Mod_Gebietsschema.h"
+#include "ini_datei.h"
+#include "uhr.h"
+#include "Mod_Main_Einstellungen.h"
+#include "Mod_Skin.h"
 
 #include <QLabel>
 #include <QLocale>

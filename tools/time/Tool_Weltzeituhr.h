@@ -2,7 +2,7 @@
 // The world clock: the time, date and name of a second zone and its difference
 // to the system zone, with a window to choose the zone.
 
-#include "app/Modulfenster.h"
+#include "Modulfenster.h"
 
 #include <QHash>
 #include <QPointer>

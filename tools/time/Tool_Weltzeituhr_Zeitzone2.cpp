@@ -3,11 +3,11 @@
 #include "Tool_Weltzeituhr.h"
 #include "zeitzonen.h"
 
-#include "app/Mod_Steuerelemente.h"
-#include "app/Mod_Platz.h"
-#include "app/Mod_Schrift.h"
-#include "settings/Mod_Main_Einstellungen.h"
-#include "skin/Mod_Skin.h"
+#include "Mod_Steuerelemente.h"
+#include "Mod_Platz.h"
+#include "Mod_Schrift.h"
+#include "Mod_Main_Einstellungen.h"
+#include "Mod_Skin.h"
 
 #include <QApplication>
 #include <QGroupBox>

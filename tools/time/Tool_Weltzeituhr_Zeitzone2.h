@@ -3,7 +3,7 @@
 // side (overview page), and the list of all zones with a preview and the
 // user's designation (choosing page).
 
-#include "app/Fenster.h"
+#include "Fenster.h"
 
 #include <QPointer>
 

@@ -1,11 +1,10 @@
 #include "alarm_gemeinsam.h"
 
-#include "app/Main_Hauptfenster.h"
-#include "app/Mod_Platz.h"
-#include "app/Mod_Programm.h"
-#include "app/Mod_Schrift.h"
-#include "language/Mod_Sprache.h"
-#include "settings/Mod_Main_Einstellungen.h"
+#include "Mod_Platz.h"
+#include "Mod_Host.h"
+#include "Mod_Schrift.h"
+#include "Mod_Sprache.h"
+#include "Mod_Main_Einstellungen.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -98,7 +97,7 @@ QString Meldung_in_Klammern(const QString& meldung)
 
 QString Hauptfenster_Titel()
 {
-    Main_Hauptfenster* h = Hauptfenster_holen();
+    const QWidget* h = Host_Hauptfenster_holen();
     return h ? h->windowTitle() : QString();
 }
 
@@ -115,7 +114,7 @@ void Meldung_eingeben(QPointer<Eingabefenster>& fenster, const QString& name, co
                       const QString& bezeichner, const QString& meldung, std::function<void(const QString&)> ok)
 {
     if (!fenster)
-        fenster = new Eingabefenster(name, Hauptfenster());
+        fenster = new Eingabefenster(name, Host_Hauptfenster());
     fenster->zeigen(frage, bezeichner, meldung, std::move(ok));
 }
 

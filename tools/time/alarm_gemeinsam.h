@@ -2,10 +2,10 @@
 // Pieces the alarm, countdown and stopwatch panels share: their controls, the
 // blinking status line, the stored message and the message window.
 
-#include "app/Eingabefenster.h"
-#include "app/Meldungsfenster.h"
-#include "app/Mod_Steuerelemente.h"
-#include "skin/Mod_Skin.h"
+#include "Eingabefenster.h"
+#include "Meldungsfenster.h"
+#include "Mod_Steuerelemente.h"
+#include "Mod_Skin.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "datum_logik.h"
 
-#include "locale/Mod_Gebietsschema.h"
+#include "Mod_Gebietsschema.h"
 
 #include <QLocale>
 

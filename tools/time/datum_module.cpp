@@ -1,9 +1,9 @@
-#include "tools/Module_anmelden.h"
+#include "Module_anmelden.h"
 
 #include "Tool_Datum.h"
 #include "Tool_Kalender.h"
 
-#include "app/Mod_Module.h"
+#include "Mod_Module.h"
 
 namespace plmk {
 

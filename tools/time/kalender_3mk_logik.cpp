@@ -1,8 +1,8 @@
 #include "kalender_3mk_logik.h"
 
-#include "locale/Mod_Gebietsschema.h"
-#include "platform/ini_datei.h"
-#include "settings/Mod_Main_Einstellungen.h"
+#include "Mod_Gebietsschema.h"
+#include "ini_datei.h"
+#include "Mod_Main_Einstellungen.h"
 
 namespace plmk::dreimonat {
 

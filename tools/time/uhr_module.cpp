@@ -1,14 +1,13 @@
-#include "tools/Module_anmelden.h"
+#include "Module_anmelden.h"
 
 #include "Tool_Uhrzeit.h"
 #include "Tool_Weltzeituhr.h"
 #include "zeitzonen.h"
 
-#include "app/Main_Hauptfenster.h"
-#include "app/Meldungsfenster.h"
-#include "app/Mod_Module.h"
-#include "app/Mod_Programm.h"
-#include "language/Mod_Sprache.h"
+#include "Meldungsfenster.h"
+#include "Mod_Module.h"
+#include "Mod_Host.h"
+#include "Mod_Sprache.h"
 
 #include <QPointer>
 

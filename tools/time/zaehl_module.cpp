@@ -1,14 +1,13 @@
-#include "tools/Module_anmelden.h"
+#include "Module_anmelden.h"
 
 #include "Tool_Alarm.h"
 #include "Tool_Countdown.h"
 #include "Tool_Stoppuhr.h"
 
-#include "app/Main_Hauptfenster.h"
-#include "app/Mod_Module.h"
-#include "app/Mod_Programm.h"
-#include "settings/Mod_Main_Einstellungen.h"
-#include "tools/audio/Mod_Audio.h"
+#include "Mod_Module.h"
+#include "Mod_Host.h"
+#include "Mod_Main_Einstellungen.h"
+#include "Mod_Audio.h"
 
 namespace plmk {
 
@@ -24,11 +23,7 @@ void Zaehlmodule_anmelden()
     Bei_Autorun([] {
         if (Einstellung(QStringLiteral("Tool_Alarm"), QStringLiteral("AlarmStatus"), QStringLiteral("Aus")) != u"An")
             return;
-        const Modul* m = Modul_zu_Schluessel(QStringLiteral("Alarm"));
-        Main_Hauptfenster* h = Hauptfenster_holen();
-        if (!m || !h)
-            return;
-        if (auto* alarm = qobject_cast<Tool_Alarm*>(h->Modulfenster_von(*m)); alarm && !alarm->ist_an())
+        if (auto* alarm = qobject_cast<Tool_Alarm*>(Host_Modulfenster(QStringLiteral("Alarm"))); alarm && !alarm->ist_an())
             alarm->cmd_An_Click();
     });
 }

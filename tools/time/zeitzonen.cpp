@@ -1,9 +1,9 @@
 #include "zeitzonen.h"
 
-#include "app/variablen/Mod_Variablen.h"
-#include "language/Mod_Sprache.h"
-#include "locale/Mod_Gebietsschema.h"
-#include "platform/uhr.h"
+#include "Mod_Variablen.h"
+#include "Mod_Sprache.h"
+#include "Mod_Gebietsschema.h"
+#include "uhr.h"
 
 #include <QDir>
 #include <QFile>

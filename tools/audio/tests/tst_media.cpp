@@ -1,13 +1,13 @@
 // Media commands and the notification sounds: the command strings, the
 // sequence a firing slot sends, and real playback into a sound server.
 
-#include "tools/audio/Mod_Audio.h"
+#include "Mod_Audio.h"
 
-#include "app/Mod_Debug.h"
-#include "app/variablen/Mod_Variablen.h"
-#include "platform/pfade.h"
-#include "settings/Mod_Main_Einstellungen.h"
-#include "tests/support/medienhilfen.h"
+#include "Mod_Debug.h"
+#include "Mod_Variablen.h"
+#include "pfade.h"
+#include "Mod_Main_Einstellungen.h"
+#include "medienhilfen.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // A screen made of an image, for the tools' tests: every pixel's colour tells
 // its place (red = x, green = y, blue = 77), and every read is counted.
 
-#include "tools/screen/bildschirmleser.h"
+#include "bildschirmleser.h"
 
 #include <QColor>
 

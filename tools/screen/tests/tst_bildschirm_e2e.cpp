@@ -1,16 +1,16 @@
 // A real capture on a virtual X screen: a known coloured window ends up in the
 // saved bitmap, the program's main window does not.
-#include "tools/Module_anmelden.h"
-#include "tools/screen/Mod_cCommonDialog.h"
-#include "tools/screen/Tool_Screenshot.h"
-#include "tools/screen/bildschirmleser.h"
+#include "Module_anmelden.h"
+#include "Mod_cCommonDialog.h"
+#include "Tool_Screenshot.h"
+#include "bildschirmleser.h"
 
-#include "app/Main_Hauptfenster.h"
-#include "app/Mod_Programm.h"
-#include "app/variablen/Mod_Variablen.h"
-#include "language/Mod_Sprache.h"
-#include "platform/pfade.h"
-#include "skin/Mod_Skin_Farben.h"
+#include "Main_Hauptfenster.h"
+#include "Mod_Programm.h"
+#include "Mod_Variablen.h"
+#include "Mod_Sprache.h"
+#include "pfade.h"
+#include "Mod_Skin_Farben.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,24 +1,24 @@
 // The colour picker, magnifier and screenshot windows on a made-up screen.
 #include "fake_bildschirm.h"
 
-#include "tools/Module_anmelden.h"
-#include "tools/screen/Mod_cCommonDialog.h"
-#include "tools/screen/Tool_Farb_Picker.h"
-#include "tools/screen/Tool_Lupe.h"
-#include "tools/screen/Tool_Screenshot.h"
-#include "tools/screen/Tool_Screenshot_Drucken.h"
+#include "Module_anmelden.h"
+#include "Mod_cCommonDialog.h"
+#include "Tool_Farb_Picker.h"
+#include "Tool_Lupe.h"
+#include "Tool_Screenshot.h"
+#include "Tool_Screenshot_Drucken.h"
 
-#include "app/Main_Hauptfenster.h"
-#include "app/Main_Menue.h"
-#include "app/Mod_Programm.h"
-#include "app/variablen/Mod_Variablen.h"
-#include "language/Mod_Sprache.h"
-#include "platform/pfade.h"
-#include "settings/Mod_Main_Einstellungen.h"
-#include "skin/Mod_Skin.h"
-#include "skin/Mod_Skin_Farben.h"
-#include "tests/support/fensterhilfen.h"
-#include "tests/support/programmhilfen.h"
+#include "Main_Hauptfenster.h"
+#include "Main_Menue.h"
+#include "Mod_Programm.h"
+#include "Mod_Variablen.h"
+#include "Mod_Sprache.h"
+#include "pfade.h"
+#include "Mod_Main_Einstellungen.h"
+#include "Mod_Skin.h"
+#include "Mod_Skin_Farben.h"
+#include "fensterhilfen.h"
+#include "programmhilfen.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -514,18 +514,17 @@ private slots:
 
     void sound_menu_uses_the_wrapper()
     {
-        QVERIFY(Main_Menue::Dateiauswahl);
         Dialogskript skript;
         skript.einsetzen();
         skript.antworten = {QStringLiteral("/musik/ring.wav")};
-        QCOMPARE(Main_Menue::Dateiauswahl(QStringLiteral("Sound files (*.mp3; *.wav)|*.mp3; *.wav")),
+        QCOMPARE(Klangdatei_waehlen(QStringLiteral("Sound files (*.mp3; *.wav)|*.mp3; *.wav")),
                  QStringLiteral("/musik/ring.wav"));
         QCOMPARE(skript.anfragen.constLast().filter,
                  QStringList{QStringLiteral("Sound files (*.mp3 *.MP3 *.wav *.WAV)")});
         QVERIFY(!skript.anfragen.constLast().speichern);
         // A failing dialog shows its error and chooses nothing.
         skript.fehler = -1;
-        QCOMPARE(Main_Menue::Dateiauswahl(QStringLiteral("Sound files (*.mp3)|*.mp3")), QString());
+        QCOMPARE(Klangdatei_waehlen(QStringLiteral("Sound files (*.mp3)|*.mp3")), QString());
         QVERIFY(offenes_fenster("Mod_cCommonDialog_Msgbox"));
     }
 

@@ -1,6 +1,6 @@
 // The rules of the screen tools, without windows.
-#include "tools/screen/Mod_Bildschirmlogik.h"
-#include "tools/screen/Mod_cCommonDialog.h"
+#include "Mod_Bildschirmlogik.h"
+#include "Mod_cCommonDialog.h"
 
 #include <QtTest>
 

@@ -3,18 +3,18 @@
 
 #include "alarm_testuhr.h"
 
-#include "tools/time/Tool_Alarm.h"
-#include "tools/time/alarm_regel.h"
+#include "Tool_Alarm.h"
+#include "alarm_regel.h"
 
-#include "app/Main_Hauptfenster.h"
-#include "app/Mod_Programm.h"
-#include "tools/Module_anmelden.h"
-#include "app/variablen/Mod_Variablen.h"
-#include "platform/pfade.h"
-#include "settings/Mod_Main_Einstellungen.h"
-#include "tools/audio/Mod_Audio.h"
-#include "tests/support/fensterhilfen.h"
-#include "tests/support/medienhilfen.h"
+#include "Main_Hauptfenster.h"
+#include "Mod_Programm.h"
+#include "Module_anmelden.h"
+#include "Mod_Variablen.h"
+#include "pfade.h"
+#include "Mod_Main_Einstellungen.h"
+#include "Mod_Audio.h"
+#include "fensterhilfen.h"
+#include "medienhilfen.h"
 
 #include <QLabel>
 #include <QLineEdit>

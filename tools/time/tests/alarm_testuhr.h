@@ -1,7 +1,7 @@
 #pragma once
 // A clock the tests move by hand.
 
-#include "platform/uhr.h"
+#include "uhr.h"
 
 namespace plmk::test {
 

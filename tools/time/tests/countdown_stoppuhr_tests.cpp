@@ -3,18 +3,18 @@
 
 #include "alarm_testuhr.h"
 
-#include "tools/time/Tool_Countdown.h"
-#include "tools/time/Tool_Stoppuhr.h"
-#include "tools/time/countdown_zaehler.h"
+#include "Tool_Countdown.h"
+#include "Tool_Stoppuhr.h"
+#include "countdown_zaehler.h"
 
-#include "app/Main_Hauptfenster.h"
-#include "app/Mod_Programm.h"
-#include "app/variablen/Mod_Variablen.h"
-#include "platform/pfade.h"
-#include "settings/Mod_Main_Einstellungen.h"
-#include "tools/audio/Mod_Audio.h"
-#include "tests/support/fensterhilfen.h"
-#include "tests/support/medienhilfen.h"
+#include "Main_Hauptfenster.h"
+#include "Mod_Programm.h"
+#include "Mod_Variablen.h"
+#include "pfade.h"
+#include "Mod_Main_Einstellungen.h"
+#include "Mod_Audio.h"
+#include "fensterhilfen.h"
+#include "medienhilfen.h"
 
 #include <QLabel>
 #include <QPushButton>

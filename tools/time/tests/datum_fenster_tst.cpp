@@ -1,17 +1,17 @@
 // The date, calendar and three-month calendar windows, driven through their
 // controls with a clock of the test's own.
 
-#include "tools/time/Tool_Datum.h"
-#include "tools/time/Tool_Kalender.h"
-#include "tools/time/Tool_Kalender_3MK.h"
+#include "Tool_Datum.h"
+#include "Tool_Kalender.h"
+#include "Tool_Kalender_3MK.h"
 
-#include "app/Mod_Platz.h"
-#include "app/Mod_Programm.h"
-#include "app/variablen/Mod_Variablen.h"
-#include "language/Mod_Sprache.h"
-#include "locale/Mod_Gebietsschema.h"
-#include "platform/uhr.h"
-#include "settings/Mod_Main_Einstellungen.h"
+#include "Mod_Platz.h"
+#include "Mod_Programm.h"
+#include "Mod_Variablen.h"
+#include "Mod_Sprache.h"
+#include "Mod_Gebietsschema.h"
+#include "uhr.h"
+#include "Mod_Main_Einstellungen.h"
 
 #include <QCheckBox>
 #include <QComboBox>

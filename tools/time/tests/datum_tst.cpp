@@ -1,12 +1,12 @@
 // Rules of the date, calendar and three-month calendar tools.
 
-#include "tools/time/datum_logik.h"
-#include "tools/time/kalender_3mk_logik.h"
+#include "datum_logik.h"
+#include "kalender_3mk_logik.h"
 
-#include "app/variablen/Mod_Variablen.h"
-#include "language/Mod_Sprache.h"
-#include "locale/Mod_Gebietsschema.h"
-#include "settings/Mod_Main_Einstellungen.h"
+#include "Mod_Variablen.h"
+#include "Mod_Sprache.h"
+#include "Mod_Gebietsschema.h"
+#include "Mod_Main_Einstellungen.h"
 
 #include <QtTest>
 

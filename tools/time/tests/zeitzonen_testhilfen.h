@@ -2,7 +2,7 @@
 // Shared by the zone, clock and world clock tests: a clock standing still at
 // a chosen instant, and TZ set for the length of a scope.
 
-#include "platform/uhr.h"
+#include "uhr.h"
 
 #include <QDateTime>
 #include <optional>

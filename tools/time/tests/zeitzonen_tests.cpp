@@ -1,8 +1,8 @@
-#include "tools/time/zeitzonen.h"
+#include "zeitzonen.h"
 
-#include "app/variablen/Mod_Variablen.h"
-#include "language/Mod_Sprache.h"
-#include "platform/pfade.h"
+#include "Mod_Variablen.h"
+#include "Mod_Sprache.h"
+#include "pfade.h"
 #include "zeitzonen_testhilfen.h"
 
 #include <QtTest>

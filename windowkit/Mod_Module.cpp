@@ -2,6 +2,8 @@
 
 #include "Modulfenster.h"
 
+#include "Mod_Main_Einstellungen.h"
+
 #include <QHash>
 
 namespace plmk {
@@ -60,6 +62,11 @@ const Modul* Modul_zu_Schluessel(const QString& schluessel)
 const Modul* Modul_zu_Nummer(int nummer)
 {
     return nummer >= 1 && nummer <= Module().size() ? &Module()[nummer - 1] : nullptr;
+}
+
+bool Modul_aktiv(const QString& schluessel)
+{
+    return Einstellung(QStringLiteral("mnuAnzeigenModul"), schluessel, QStringLiteral("An")) == u"An";
 }
 
 const QList<int>& Umschaltreihenfolge()

@@ -4,8 +4,8 @@
 #include "Mod_Platz.h"
 #include "Mod_Schrift.h"
 
-#include "app/variablen/Mod_Variablen.h"
-#include "skin/Mod_Skin.h"
+#include "Mod_Variablen.h"
+#include "Mod_Skin.h"
 
 #include <QCloseEvent>
 

@@ -5,7 +5,7 @@
 // roles of its controls. Closing writes the close line and lets the window
 // store its own settings.
 
-#include "language/Mod_Sprache.h"
+#include "Mod_Sprache.h"
 
 #include <QWidget>
 

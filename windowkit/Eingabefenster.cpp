@@ -2,8 +2,8 @@
 
 #include "Mod_Platz.h"
 
-#include "app/variablen/Mod_Variablen.h"
-#include "skin/Mod_Skin.h"
+#include "Mod_Variablen.h"
+#include "Mod_Skin.h"
 
 #include <QLabel>
 #include <QLineEdit>

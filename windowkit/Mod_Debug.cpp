@@ -1,7 +1,7 @@
 #include "Mod_Debug.h"
 
-#include "app/variablen/Mod_Variablen.h"
-#include "locale/Mod_Gebietsschema.h"
+#include "Mod_Variablen.h"
+#include "Mod_Gebietsschema.h"
 
 #include <QTime>
 

@@ -1,6 +1,6 @@
 #include "Modulfenster.h"
 
-#include "skin/Mod_Skin.h"
+#include "Mod_Skin.h"
 
 namespace plmk {
 

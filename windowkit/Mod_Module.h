@@ -24,6 +24,8 @@ const QList<Modul>& Module();
 const Modul* Modul_zu_Schluessel(const QString& schluessel);
 const Modul* Modul_zu_Nummer(int nummer);
 
+// Is the module listed ("An" under its key in the section "mnuAnzeigenModul")?
+bool Modul_aktiv(const QString& schluessel);
 // The order in which the module switch addresses the modules.
 const QList<int>& Umschaltreihenfolge();
 

@@ -1,10 +1,10 @@
 #include "Fenster.h"
 
-#include "platform/ini_datei.h"
+#include "ini_datei.h"
 
 #include "Mod_Debug.h"
 
-#include "skin/Mod_Skin.h"
+#include "Mod_Skin.h"
 
 #include <QCloseEvent>
 

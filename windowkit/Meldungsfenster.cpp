@@ -1,11 +1,10 @@
 #include "Meldungsfenster.h"
 
 #include "Mod_Platz.h"
-#include "Main_Hauptfenster.h"
-#include "Mod_Programm.h"
+#include "Mod_Host.h"
 
-#include "app/variablen/Mod_Variablen.h"
-#include "skin/Mod_Skin.h"
+#include "Mod_Variablen.h"
+#include "Mod_Skin.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -67,7 +66,7 @@ void Meldungsfenster_zeigen(QPointer<Meldungsfenster>& fenster, const QString& n
                             const QString& text, int mindestbreite)
 {
     if (!fenster)
-        fenster = new Meldungsfenster(name, Hauptfenster());
+        fenster = new Meldungsfenster(name, Host_Hauptfenster());
     fenster->zeigen(titel, text, mindestbreite);
 }
 

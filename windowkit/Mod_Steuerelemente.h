@@ -2,7 +2,7 @@
 // Controls as the tool panels make them: placed in twips, in the panel font,
 // coloured by their role.
 
-#include "skin/Mod_Skin.h"
+#include "Mod_Skin.h"
 
 #include <QComboBox>
 #include <QFont>

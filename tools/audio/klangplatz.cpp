@@ -1,0 +1,28 @@
+#include "klangplatz.h"
+
+#include "Mod_Main_Einstellungen.h"
+#include "pfade.h"
+
+#include <QFileInfo>
+
+namespace plmk {
+
+QString Klang_Vorgabe(const QString& schluessel)
+{
+    const QString datei = schluessel == u"ISDN-Monitor" ? QStringLiteral("ringin.wav") : QStringLiteral("notify.mp3");
+    return pfade::datendatei_oder_mitgeliefert(datei);
+}
+
+Klangplatz_Zustand Klangplatz_lesen(const QString& schluessel)
+{
+    const QString audio = QStringLiteral("Audio_Dateien");
+    Klangplatz_Zustand z;
+    z.datei = Einstellung(audio, schluessel, Klang_Vorgabe(schluessel));
+    if (QFileInfo(z.datei).isFile())
+        z.status = Einstellung(audio, schluessel + QStringLiteral("_Status"), QStringLiteral("An"));
+    else
+        z.status = QStringLiteral("Aus");
+    return z;
+}
+
+} // namespace plmk
