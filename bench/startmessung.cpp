@@ -604,12 +604,10 @@ std::string links(const std::string& s, size_t breite)
     return s.size() >= breite ? s : s + std::string(breite - s.size(), ' ');
 }
 
-int hauptprogramm(int argc, char* argv[])
+// The command line into the two programs and the settings; a usage error
+// gives the exit code.
+std::optional<int> argumente_lesen(int argc, char* argv[], Programm& toolbox, Programm& minimal, Einstellungen& e)
 {
-    Programm toolbox{"toolbox", "", "pellmark toolbox", 121, 350};
-    Programm minimal{"minimal", "", "", 0, 0};
-    Einstellungen e;
-
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const auto wert = [&]() -> std::string {
@@ -641,14 +639,18 @@ int hauptprogramm(int argc, char* argv[])
         std::cerr << "--program and --minimal are required\n";
         return 2;
     }
-    for (Programm* p : {&toolbox, &minimal}) {
+    for (const Programm* p : {&toolbox, &minimal}) {
         std::error_code ec;
         if (!fs::is_regular_file(p->pfad, ec)) {
             std::cerr << p->pfad << ": no such program\n";
             return 2;
         }
     }
+    return std::nullopt;
+}
 
+void signale_einrichten()
+{
     struct sigaction aktion {};
     aktion.sa_handler = abbruch;
     sigemptyset(&aktion.sa_mask);
@@ -656,28 +658,13 @@ int hauptprogramm(int argc, char* argv[])
         ::sigaction(s, &aktion, nullptr);
     // A closed output (| head) must not end the benchmark before it cleans up.
     ::signal(SIGPIPE, SIG_IGN);
+}
 
-    std::cout << "Start-up benchmark: the toolbox against a minimal Qt Widgets program\n";
-    char muster[] = "/tmp/plmk-startmessung.XXXXXX";
-    const char* basis_c = ::mkdtemp(muster);
-    if (!basis_c) {
-        std::perror("mkdtemp");
-        return 1;
-    }
-    const fs::path basis = basis_c;
-    struct Aufraeumen {
-        fs::path p;
-        ~Aufraeumen()
-        {
-            kinder_beenden();
-            std::error_code ec;
-            fs::remove_all(p, ec);
-        }
-    } aufraeumen{basis};
-
-    // The measured programs are copied first, so that a rebuild in the build
-    // folder during the runs changes nothing. The shipped data goes along
-    // (the runs use PLMK_DATA_DIR, but the program folder stays complete).
+// The measured programs are copied first, so that a rebuild in the build
+// folder during the runs changes nothing. The shipped data goes along (the
+// runs use PLMK_DATA_DIR, but the program folder stays complete).
+void programme_kopieren(const fs::path& basis, Programm& toolbox, Programm& minimal)
+{
     const fs::path programme = basis / "programme";
     fs::create_directories(programme);
     for (Programm* p : {&toolbox, &minimal}) {
@@ -691,49 +678,43 @@ int hauptprogramm(int argc, char* argv[])
         std::cout << "  " << links(p->titel, 8) << quelle.string() << "\n";
         p->pfad = ziel.string();
     }
+}
 
-    // A private X server; it names its display on the pipe.
+// A private X server; it names its display on a pipe. Empty when it did not
+// start.
+std::string xvfb_starten(const fs::path& basis)
+{
     int rohr[2];
     if (::pipe(rohr) != 0) {
         std::perror("pipe");
-        return 1;
+        return {};
     }
     const pid_t xvfb = starten({"Xvfb", "-displayfd", std::to_string(rohr[1]), "-screen", "0", "1280x800x24",
                                 "-nolisten", "tcp", "-noreset"},
                                nullptr, (basis / "xvfb.log").string(), rohr[1]);
     ::close(rohr[1]);
-    std::string anzeige;
-    {
-        // Read the whole line: Xvfb dies if the pipe closes before its newline.
-        std::string zeile;
-        const auto bis = Uhr::now() + std::chrono::seconds(10);
-        while (xvfb > 0 && zeile.find('\n') == std::string::npos && Uhr::now() < bis) {
-            pollfd p{rohr[0], POLLIN, 0};
-            char b[16];
-            if (::poll(&p, 1, 100) <= 0)
-                continue;
-            const auto n = ::read(rohr[0], b, sizeof b);
-            if (n <= 0)
-                break;
-            zeile.append(b, size_t(n));
-        }
-        if (zeile.find('\n') != std::string::npos)
-            anzeige = ":" + std::to_string(std::atoi(zeile.c_str()));
-        ::close(rohr[0]);
+    // Read the whole line: Xvfb dies if the pipe closes before its newline.
+    std::string zeile;
+    const auto bis = Uhr::now() + std::chrono::seconds(10);
+    while (xvfb > 0 && zeile.find('\n') == std::string::npos && Uhr::now() < bis) {
+        pollfd p{rohr[0], POLLIN, 0};
+        char b[16];
+        if (::poll(&p, 1, 100) <= 0)
+            continue;
+        const auto n = ::read(rohr[0], b, sizeof b);
+        if (n <= 0)
+            break;
+        zeile.append(b, size_t(n));
     }
-    if (anzeige.empty()) {
-        std::cerr << "Xvfb did not start\n";
-        return 1;
-    }
-    Beobachter x(anzeige);
-    if (!x.ok()) {
-        std::cerr << "cannot connect to " << anzeige << " (xcb error " << x.fehler() << ")\n";
-        std::ifstream l(basis / "xvfb.log");
-        std::cerr << l.rdbuf();
-        return 1;
-    }
+    ::close(rohr[0]);
+    if (zeile.find('\n') == std::string::npos)
+        return {};
+    return ":" + std::to_string(std::atoi(zeile.c_str()));
+}
 
-    // The tray host, as on a desktop: ready once it owns the tray selection.
+// The tray host, as on a desktop: ready once it owns the tray selection.
+bool tray_starten(Beobachter& x, const std::string& anzeige, const fs::path& basis)
+{
     const char* pfad_env = std::getenv("PATH");
     std::vector<std::string> tray_env{"DISPLAY=" + anzeige, "PATH=" + std::string(pfad_env ? pfad_env : "/usr/bin:/bin"),
                                       "HOME=" + basis.string()};
@@ -745,13 +726,19 @@ int hauptprogramm(int argc, char* argv[])
     if (!tray)
         std::cerr << "warning: no tray host (trayer) on " << anzeige << "; the program runs without a tray\n";
     ::usleep(300000);
+    return tray;
+}
 
-    std::cout << "on a private Xvfb " << anzeige << " (1280x800x24" << (tray ? ", trayer" : ", no tray host")
-              << "), " << e.wiederholungen << " runs; idle = under " << zahl(e.ruhe_cpu_ms) << " ms CPU in "
-              << e.ruhe_ms << " ms\n" << std::flush;
+// [program][0 = first start, 1 = later start]
+using Reihen = std::map<std::string, std::array<Reihe, 2>>;
 
-    // [program][0 = first start, 1 = later start]
-    std::map<std::string, std::array<Reihe, 2>> reihen;
+// One uncounted pair each, so that both find the libraries and fonts in the
+// page cache; then the runs, interleaved so that drift hits both alike. Each
+// pair is a first start on a fresh folder and a later start on what it left.
+Reihen laeufe_messen(Beobachter& x, const Programm& toolbox, const Programm& minimal, const fs::path& basis,
+                     const std::string& anzeige, const Einstellungen& e)
+{
+    Reihen reihen;
     int heim_nr = 0;
     const auto paar_messen = [&](const Programm& prog, bool zaehlen, int lauf) {
         const Heim heim = heim_anlegen(basis, ++heim_nr);
@@ -784,8 +771,6 @@ int hauptprogramm(int argc, char* argv[])
         fs::remove_all(heim.wurzel, ec);
     };
 
-    // One uncounted pair each, so that both find the libraries and fonts in
-    // the page cache; then the runs, interleaved so that drift hits both alike.
     paar_messen(minimal, false, 0);
     paar_messen(toolbox, false, 0);
     for (int lauf = 1; lauf <= e.wiederholungen && !abgebrochen; ++lauf) {
@@ -796,13 +781,12 @@ int hauptprogramm(int argc, char* argv[])
         if (!std::cout)
             abgebrochen = 1;
     }
+    return reihen;
+}
 
-    if (abgebrochen) {
-        std::cerr << "interrupted\n";
-        return 130;
-    }
-
-    // The table.
+// The medians of both programs and their ratios.
+void tabelle_ausgeben(const Reihen& reihen)
+{
     std::cout << "\nMedians. first window: launch to MapNotify of the first top-level window; CPU: until the main\n"
                  "window is mapped and idle (threads' schedstat; user+sys of /proc/<pid>/stat beside it, 10 ms\n"
                  "ticks); peak memory: VmHWM at that moment; main window: launch to its MapNotify (splash included)\n\n";
@@ -812,9 +796,10 @@ int hauptprogramm(int argc, char* argv[])
               << rechts("ms", 13) << "\n";
     const char* namen[2] = {"first start", "later start"};
     for (int s = 0; s < 2; ++s) {
-        for (const Programm* p : {&toolbox, &minimal}) {
-            const Reihe& r = reihen[p->titel][s];
-            std::cout << links(std::string(p == &toolbox ? namen[s] : ""), 13) << links(p->titel, 9)
+        for (const char* titel : {"toolbox", "minimal"}) {
+            const Reihe& r = reihen.at(titel)[s];
+            const bool toolbox = std::string(titel) == "toolbox";
+            std::cout << links(std::string(toolbox ? namen[s] : ""), 13) << links(titel, 9)
                       << rechts(zahl(r.med(&Messung::erstes_fenster_ms)), 13)
                       << rechts(zahl(r.med(&Messung::cpu_ms)), 13)
                       << rechts(zahl(r.med(&Messung::cpu_stat_ms), 0), 8)
@@ -822,8 +807,8 @@ int hauptprogramm(int argc, char* argv[])
                       << rechts(zahl(r.med(&Messung::hauptfenster_ms)), 13)
                       << rechts(std::to_string(r.gueltige()) + "/" + std::to_string(r.laeufe.size()), 6) << "\n";
         }
-        const Reihe& t = reihen["toolbox"][s];
-        const Reihe& m = reihen["minimal"][s];
+        const Reihe& t = reihen.at("toolbox")[s];
+        const Reihe& m = reihen.at("minimal")[s];
         const auto verh = [&](double Messung::*f) {
             const double n = m.med(f);
             return n > 0 && t.gueltige() > 0 ? zahl(t.med(f) / n, 2) + "x" : std::string("-");
@@ -832,8 +817,11 @@ int hauptprogramm(int argc, char* argv[])
                   << rechts(verh(&Messung::cpu_ms), 13) << rechts("", 8)
                   << rechts(verh(&Messung::vmhwm_mib), 13) << "\n\n";
     }
+}
 
-    // The targets.
+// Each target's ratio against its limit.
+void ziele_ausgeben(const Reihen& reihen)
+{
     struct Ziel {
         std::string text;
         int start;
@@ -850,15 +838,71 @@ int hauptprogramm(int argc, char* argv[])
     };
     std::cout << "Targets (toolbox / minimal)\n";
     for (const auto& z : ziele) {
-        const double t = reihen["toolbox"][z.start].med(z.feld);
-        const double n = reihen["minimal"][z.start].med(z.feld);
-        const bool gemessen = n > 0 && reihen["toolbox"][z.start].gueltige() > 0;
-        const double v = gemessen ? t / n : 0;
+        const Reihe& t = reihen.at("toolbox")[z.start];
+        const double n = reihen.at("minimal")[z.start].med(z.feld);
+        const bool gemessen = n > 0 && t.gueltige() > 0;
+        const double v = gemessen ? t.med(z.feld) / n : 0;
         std::cout << "  " << links(z.text, 38) << rechts(gemessen ? zahl(v, 2) + "x" : "-", 7) << "  <= "
                   << zahl(z.grenze, 1) << "x  " << (!gemessen ? "NOT MEASURED" : v <= z.grenze ? "PASS" : "MISS")
                   << "\n";
     }
     std::cout << std::flush;
+}
+
+int hauptprogramm(int argc, char* argv[])
+{
+    Programm toolbox{"toolbox", "", "pellmark toolbox", 121, 350};
+    Programm minimal{"minimal", "", "", 0, 0};
+    Einstellungen e;
+    if (const auto fehler = argumente_lesen(argc, argv, toolbox, minimal, e))
+        return *fehler;
+    signale_einrichten();
+
+    std::cout << "Start-up benchmark: the toolbox against a minimal Qt Widgets program\n";
+    char muster[] = "/tmp/plmk-startmessung.XXXXXX";
+    const char* basis_c = ::mkdtemp(muster);
+    if (!basis_c) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    const fs::path basis = basis_c;
+    struct Aufraeumen {
+        fs::path p;
+        ~Aufraeumen()
+        {
+            kinder_beenden();
+            std::error_code ec;
+            fs::remove_all(p, ec);
+        }
+    } aufraeumen{basis};
+    programme_kopieren(basis, toolbox, minimal);
+
+    const std::string anzeige = xvfb_starten(basis);
+    if (anzeige.empty()) {
+        std::cerr << "Xvfb did not start\n";
+        return 1;
+    }
+    Beobachter x(anzeige);
+    if (!x.ok()) {
+        std::cerr << "cannot connect to " << anzeige << " (xcb error " << x.fehler() << ")\n";
+        std::ifstream l(basis / "xvfb.log");
+        std::cerr << l.rdbuf();
+        return 1;
+    }
+    const bool tray = tray_starten(x, anzeige, basis);
+    std::cout << "on a private Xvfb " << anzeige << " (1280x800x24" << (tray ? ", trayer" : ", no tray host")
+              << "), " << e.wiederholungen << " runs; idle = under " << zahl(e.ruhe_cpu_ms) << " ms CPU in "
+              << e.ruhe_ms << " ms\n" << std::flush;
+
+    Reihen reihen = laeufe_messen(x, toolbox, minimal, basis, anzeige, e);
+    if (abgebrochen) {
+        std::cerr << "interrupted\n";
+        return 130;
+    }
+    reihen["toolbox"]; // both rows exist even when no run counted
+    reihen["minimal"];
+    tabelle_ausgeben(reihen);
+    ziele_ausgeben(reihen);
     return 0;
 }
 
