@@ -199,6 +199,11 @@ void Main_SplashScreen::fertigstellen()
     m_beschriftet = true;
     beschriften();
     laden();
+    // The three seconds count from here, not from the bare window: the
+    // start-up in between may show a message, whose event loop would
+    // otherwise let the splash hand over to a program not yet started.
+    m_ticks_uebrig = 3;
+    m_timer->start();
 }
 
 void Main_SplashScreen::beschriften()
@@ -250,15 +255,6 @@ void Main_SplashScreen::texte_setzen()
     m_fusszeile->setGeometry(0, m_bild->height() - fuss_hoehe, m_bild->width(), fuss_hoehe);
 }
 
-void Main_SplashScreen::showEvent(QShowEvent* ereignis)
-{
-    if (!m_gestartet) {
-        m_gestartet = true;
-        m_ticks_uebrig = 3;
-        m_timer->start();
-    }
-    Fenster::showEvent(ereignis);
-}
 
 void Main_SplashScreen::Timer_SplashScreen_Timer()
 {

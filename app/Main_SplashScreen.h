@@ -24,14 +24,15 @@ public:
 
 protected:
     void texte_setzen() override;
-    void showEvent(QShowEvent* ereignis) override;
+
 
 public:
     void setVisible(bool sichtbar) override;
 
     // Puts the bare window on screen at once; its picture, labels and texts
     // follow with fertigstellen(), which must come before the event loop
-    // runs, so the first paint has them all. A plain show() does both.
+    // runs, so the first paint has them all, and which starts the three
+    // seconds. A plain show() does both.
     void vorab_zeigen();
     void fertigstellen();
 
@@ -43,7 +44,6 @@ private:
     std::function<void()> m_danach;
     QTimer* m_timer;
     int m_ticks_uebrig = 3;
-    bool m_gestartet = false;
     bool m_beschriftet = false;
     bool m_vorab = false;
     QLabel* m_bild;

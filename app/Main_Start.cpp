@@ -1,7 +1,12 @@
 #include "Main_Start.h"
 
+#include "Main_SplashScreen.h"
 #include "Mod_Debug.h"
 #include "Mod_Autostart.h"
+#include "Mod_Programm.h"
+
+#include "Module_anmelden.h"
+#include "programmsymbol.h"
 
 #include "Mod_Variablen.h"
 #include "Mod_Sprache.h"
@@ -12,6 +17,8 @@
 #include "pfade.h"
 #include "Mod_Main_Einstellungen.h"
 #include "Mod_Skin_Farben.h"
+
+#include <QApplication>
 
 namespace plmk {
 
@@ -119,6 +126,23 @@ void Main_Start_laden(const Startumgebung& u)
     Skin_Farben_setzen(Mod_Variablen::Skin, Mod_Variablen::Display);
 
     Debug_Eintrag(QStringLiteral("Main_Start"), QStringLiteral("Form_QueryUnload   0   1"));
+}
+
+void Programm_hochfahren(const Startumgebung& umgebung, const QString& revision)
+{
+    // The icon is made while the splash shows: the splash has none.
+    auto* splash = new Main_SplashScreen(revision, [] {
+        QApplication::setWindowIcon(Programmsymbol());
+        Systray_starten();
+    });
+    splash->vorab_zeigen();
+    // The start-up's settings are written once it is done: on a first start
+    // that is two file replacements, each with a sync.
+    ini::Stapel stapel;
+    Main_Start_laden(umgebung);
+    Programm_einrichten();
+    Module_anmelden();
+    splash->fertigstellen();
 }
 
 } // namespace plmk

@@ -35,4 +35,13 @@ struct Startumgebung {
 // analysis, colours. Sets the program-wide variables.
 void Main_Start_laden(const Startumgebung& umgebung);
 
+// The whole start after the single-instance check: the splash on screen at
+// once, bare; the start-up above, the program's set-up and the tools'
+// registration; then the splash's picture and texts, from which its three
+// seconds count. A message the start-up shows runs an event loop, and the
+// splash must not hand over to a program that is only half started. After
+// the three seconds: the program icon, the tray icon, and the main window
+// unless started hidden.
+void Programm_hochfahren(const Startumgebung& umgebung, const QString& revision);
+
 } // namespace plmk

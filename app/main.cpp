@@ -1,9 +1,5 @@
-#include "Main_SplashScreen.h"
 #include "Main_Start.h"
-#include "Mod_Programm.h"
 
-#include "programmsymbol.h"
-#include "Module_anmelden.h"
 #include "einzelinstanz.h"
 #include "gebietsschema_system.h"
 #include "ini_datei.h"
@@ -40,24 +36,6 @@ int main(int argc, char* argv[])
         plmk::ini::festschreiben();
         QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), text);
     };
-    // The splash goes on screen first, bare; the start-up then reads its
-    // settings, and the splash gets its picture and texts before its first
-    // paint. After three seconds: the tray icon, and the main window unless
-    // started hidden. The icon is made while the splash shows: the splash has
-    // no icon.
-    auto* splash = new plmk::Main_SplashScreen(QStringLiteral(PLMK_REVISION), [] {
-        QApplication::setWindowIcon(plmk::Programmsymbol());
-        plmk::Systray_starten();
-    });
-    splash->vorab_zeigen();
-    {
-        // The start-up's settings are written once it is done: on a first
-        // start that is two file replacements, each with a sync.
-        plmk::ini::Stapel stapel;
-        plmk::Main_Start_laden(umgebung);
-        plmk::Programm_einrichten();
-        plmk::Module_anmelden();
-        splash->fertigstellen();
-    }
+    plmk::Programm_hochfahren(umgebung, QStringLiteral(PLMK_REVISION));
     return app.exec();
 }

@@ -1,7 +1,9 @@
 #include "Main_Beenden_Msgbox.h"
 #include "Main_Debug.h"
 #include "Main_Info.h"
+#include "Main_Hauptfenster.h"
 #include "Main_SplashScreen.h"
+#include "Main_Start.h"
 #include "Main_Uebersetzung.h"
 #include "Mod_Adressen.h"
 #include "Mod_Debug.h"
@@ -14,6 +16,7 @@
 #include "pfade.h"
 #include "testhilfen.h"
 #include "fensterhilfen.h"
+#include "programmhilfen.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -187,6 +190,35 @@ private slots:
         QVERIFY(!timer->isActive());
         QVERIFY(!splash->isVisible());
         QTRY_VERIFY(splash.isNull());
+    }
+
+    // A locale whose short date has no usual separator (every ar_* locale)
+    // makes the start-up show a message; its event loop runs while it is open.
+    // Answered after the splash's three seconds, the splash is still there,
+    // and it hands over only once the start is complete.
+    void a_late_answer_to_a_start_message_keeps_the_splash()
+    {
+        Startumgebung u;
+        u.locale = QStringLiteral("ar_AE.UTF-8");
+        u.programmpfad = QStringLiteral("/opt/pellmark toolbox/pellmark-toolbox");
+        int meldungen = 0;
+        u.fehler_melden = [&](const QString&) {
+            ++meldungen;
+            QEventLoop offen; // as the message box's own loop
+            QTimer::singleShot(3500, &offen, &QEventLoop::quit);
+            offen.exec();
+        };
+        Programm_hochfahren(u, QStringLiteral("1"));
+        QVERIFY2(meldungen > 0, "the locale ar_AE.UTF-8 is missing (scripts/setup generates it)");
+        QPointer<QWidget> splash = offenes_fenster(QStringLiteral("Main_SplashScreen"));
+        QVERIFY(splash);
+        QVERIFY(!Hauptfenster());
+        QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 5000);
+        QVERIFY(Hauptfenster() && Hauptfenster()->isVisible());
+        // The modules were registered before the main window came: the
+        // module shown is a real tool, not an empty panel.
+        QVERIFY(Hauptfenster()->Workspace()->findChild<QPushButton*>());
+        fenster_schliessen();
     }
 
     void about_box_texts_data()
