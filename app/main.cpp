@@ -12,7 +12,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pellmark-toolbox"));
-    QApplication::setApplicationDisplayName(QStringLiteral("pellmark toolbox"));
+    // No application display name: the window system integration would append
+    // it to every window title ("Übersetzung — pellmark toolbox").
     QApplication::setApplicationVersion(QStringLiteral(PLMK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("pellmark-toolbox"));
 
@@ -34,7 +35,7 @@ int main(int argc, char* argv[])
         // The message box runs an event loop: what is written so far goes to
         // disk first.
         plmk::ini::festschreiben();
-        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), text);
+        QMessageBox::critical(nullptr, QStringLiteral("pellmark toolbox"), text);
     };
     plmk::Programm_hochfahren(umgebung, QStringLiteral(PLMK_REVISION));
     return app.exec();

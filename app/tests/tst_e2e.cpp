@@ -167,6 +167,22 @@ private slots:
         QVERIFY(cfg.contains(QLatin1String("Menue Index=5\r\n")));
     }
 
+    // A window's title is its caption and nothing else (no program name
+    // appended by the window system's integration).
+    void titles_are_the_captions()
+    {
+        QProcess* p = starten(m_tmp.filePath(QStringLiteral("titel")), {QStringLiteral("/translate")});
+        QTRY_VERIFY_WITH_TIMEOUT(hauptfenster().isValid(), 40000);
+        const QRegularExpression titel(QStringLiteral("\"([^\"]*bersetzung[^\"]*)\""));
+        QString gefunden;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(gefunden = titel.match(xwininfo({QStringLiteral("-root"), QStringLiteral("-tree")})).captured(1)).isEmpty(),
+            10000);
+        QVERIFY2(gefunden.endsWith(QLatin1String("bersetzung")), qPrintable(gefunden));
+        beenden(p);
+        QVERIFY(p->waitForFinished(10000));
+    }
+
     void autorun_shows_only_the_tray_icon()
     {
         const QString daten = m_tmp.filePath(QStringLiteral("autorun"));
