@@ -3,22 +3,75 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace plmk::plattform {
 
-Einzelinstanz::Einzelinstanz(const QString& schluessel)
+namespace {
+
+// A folder of this user's that nobody else can write, and no link.
+bool privat(const QString& ordner)
 {
-    QString ordner = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (ordner.isEmpty() || !QDir(ordner).exists())
-        ordner = QDir::tempPath();
+    struct stat st {};
+    if (::lstat(QFile::encodeName(ordner).constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
+} // namespace
+
+QString aufgeloester_pfad(const QString& pfad)
+{
+    QString vorhanden = QDir::cleanPath(QDir(pfad).absolutePath());
+    QStringList rest;
+    while (!QFileInfo::exists(vorhanden) && vorhanden != u"/") {
+        rest.prepend(QFileInfo(vorhanden).fileName());
+        vorhanden = QFileInfo(vorhanden).path();
+    }
+    QString ergebnis = QFileInfo(vorhanden).canonicalFilePath();
+    if (ergebnis.isEmpty())
+        ergebnis = vorhanden;
+    for (const QString& teil : rest)
+        ergebnis += (ergebnis.endsWith(u'/') ? QString() : QStringLiteral("/")) + teil;
+    return ergebnis;
+}
+
+QString sperrordner()
+{
+    const QString laufzeit = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!laufzeit.isEmpty() && privat(laufzeit))
+        return laufzeit;
+    // The user's cache folder, made private; a folder someone else could
+    // write (or a link in its place) is never used.
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (cache.isEmpty())
+        cache = QDir::homePath() + QStringLiteral("/.cache");
+    const QString ordner = cache + QStringLiteral("/pellmark-toolbox");
+    QDir().mkpath(cache);
+    ::mkdir(QFile::encodeName(ordner).constData(), 0700);
+    struct stat st {};
+    if (::lstat(QFile::encodeName(ordner).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid())
+        ::chmod(QFile::encodeName(ordner).constData(), 0700);
+    return privat(ordner) ? ordner : QString();
+}
+
+Einzelinstanz::Einzelinstanz(const QString& datenordner)
+{
+    const QString ordner = sperrordner();
+    if (ordner.isEmpty()) {
+        m_erste = true; // no safe place for a lock: rather run than refuse to start
+        return;
+    }
     const QByteArray kennung =
-        QCryptographicHash::hash(schluessel.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+        QCryptographicHash::hash(aufgeloester_pfad(datenordner).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     m_pfad = ordner + QStringLiteral("/pellmark-toolbox-%1-%2.lock").arg(::getuid()).arg(QString::fromLatin1(kennung));
-    m_fd = ::open(QFile::encodeName(m_pfad).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    m_fd = ::open(QFile::encodeName(m_pfad).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_fd < 0) {
         m_erste = true; // no lock possible: rather run than refuse to start
         return;

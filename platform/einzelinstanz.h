@@ -3,13 +3,15 @@
 
 namespace plmk::plattform {
 
-// Holds an exclusive lock for the lifetime of the process (or of this object).
-// The lock file lives in the user's runtime folder and is named after a key, so
-// one copy of the program runs per data folder. The kernel drops the lock when
-// the process ends, however it ends.
+// Holds an exclusive lock for the lifetime of the process (or of this object),
+// so one copy of the program runs per data folder. The lock is keyed by the
+// folder's resolved path (a link to it is the same folder) and lives in a
+// folder only the user can write: the runtime folder, else a private folder
+// of the user's (mode 0700), never a world-writable one such as /tmp. The
+// kernel drops the lock when the process ends, however it ends.
 class Einzelinstanz {
 public:
-    explicit Einzelinstanz(const QString& schluessel);
+    explicit Einzelinstanz(const QString& datenordner);
     ~Einzelinstanz();
     Einzelinstanz(const Einzelinstanz&) = delete;
     Einzelinstanz& operator=(const Einzelinstanz&) = delete;
@@ -24,5 +26,12 @@ private:
     bool m_erste = false;
     QString m_pfad;
 };
+
+// The folder with every link resolved; a part that does not exist yet is
+// kept as written below the resolved part that does.
+QString aufgeloester_pfad(const QString& pfad);
+
+// The folder the lock files go in (see above); empty when there is none.
+QString sperrordner();
 
 } // namespace plmk::plattform

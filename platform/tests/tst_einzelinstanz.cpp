@@ -1,11 +1,53 @@
 #include "einzelinstanz.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace plmk::plattform;
 
+namespace {
+
+// Sets an environment variable for one case (empty: unset) and puts the old
+// value back afterwards.
+class Umgebung {
+public:
+    Umgebung(const char* name, const QString& wert) : m_name(name), m_hatte(qEnvironmentVariableIsSet(name)), m_alt(qgetenv(name))
+    {
+        if (wert.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, wert.toUtf8());
+    }
+    ~Umgebung()
+    {
+        if (m_hatte)
+            qputenv(m_name, m_alt);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    bool m_hatte;
+    QByteArray m_alt;
+};
+
+mode_t modus(const QString& pfad)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+} // namespace
+
 class TstEinzelinstanz : public QObject {
     Q_OBJECT
+    QTemporaryDir m_tmp;
+
 private slots:
     void second_holder_is_refused_until_the_first_ends()
     {
@@ -20,6 +62,80 @@ private slots:
         }
         Einzelinstanz wieder(schluessel);
         QVERIFY(wieder.erste());
+    }
+
+    // A link to the data folder (or to a folder above one not made yet) is
+    // the same folder: one copy of the program, however it is reached.
+    void a_link_to_the_folder_is_the_same_folder()
+    {
+        const QString echt = m_tmp.filePath(QStringLiteral("echt"));
+        const QString link = m_tmp.filePath(QStringLiteral("link"));
+        QVERIFY(QDir().mkpath(echt));
+        QVERIFY(QFile::link(echt, link));
+        for (const QString& unter : {QString(), QStringLiteral("/plmkdata/neu")}) {
+            Einzelinstanz erste(echt + unter);
+            QVERIFY(erste.erste());
+            Einzelinstanz ueber_link(link + unter);
+            QVERIFY2(!ueber_link.erste(), qPrintable(unter));
+        }
+        QCOMPARE(aufgeloester_pfad(link + QStringLiteral("/a/../b")), echt + QStringLiteral("/b"));
+    }
+
+    void the_lock_lives_in_a_private_folder_data()
+    {
+        QTest::addColumn<QString>("laufzeit"); // what XDG_RUNTIME_DIR names
+        QTest::addColumn<bool>("genommen");    // whether it is used
+        QTest::newRow("private runtime folder") << "privat" << true;
+        QTest::newRow("no runtime folder") << "" << false;
+        QTest::newRow("world-writable runtime folder") << "offen" << false;
+        QTest::newRow("runtime folder that is a link") << "verweis" << false;
+    }
+
+    void the_lock_lives_in_a_private_folder()
+    {
+        QFETCH(QString, laufzeit);
+        QFETCH(bool, genommen);
+        QTemporaryDir tmp;
+        const QString privat = tmp.filePath(QStringLiteral("privat"));
+        const QString offen = tmp.filePath(QStringLiteral("offen"));
+        QVERIFY(QDir().mkpath(privat) && QDir().mkpath(offen));
+        QVERIFY(::chmod(QFile::encodeName(privat).constData(), 0700) == 0);
+        QVERIFY(::chmod(QFile::encodeName(offen).constData(), 01777) == 0);
+        QVERIFY(QFile::link(privat, tmp.filePath(QStringLiteral("verweis"))));
+
+        Umgebung l("XDG_RUNTIME_DIR", laufzeit.isEmpty() ? QString() : tmp.filePath(laufzeit));
+        Umgebung c("XDG_CACHE_HOME", tmp.filePath(QStringLiteral("cache")));
+        Einzelinstanz instanz(tmp.filePath(QStringLiteral("daten")));
+        QVERIFY(instanz.erste());
+        const QString ordner = QFileInfo(instanz.sperrdatei()).path();
+        if (genommen) {
+            QCOMPARE(ordner, tmp.filePath(laufzeit));
+        } else {
+            QCOMPARE(ordner, tmp.filePath(QStringLiteral("cache/pellmark-toolbox")));
+            QCOMPARE(modus(ordner), mode_t(0700));
+        }
+        QCOMPARE(modus(instanz.sperrdatei()), mode_t(0600));
+    }
+
+    // Someone who plants a link where the lock file goes makes the program
+    // create nothing through it.
+    void a_link_in_place_of_the_lock_file_is_not_followed()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(::chmod(QFile::encodeName(tmp.path()).constData(), 0700) == 0);
+        Umgebung l("XDG_RUNTIME_DIR", tmp.path());
+        const QString daten = tmp.filePath(QStringLiteral("daten"));
+        QString pfad;
+        {
+            Einzelinstanz probe(daten);
+            pfad = probe.sperrdatei();
+        }
+        QVERIFY(QFile::remove(pfad));
+        const QString ziel = tmp.filePath(QStringLiteral("ziel"));
+        QVERIFY(QFile::link(ziel, pfad));
+        Einzelinstanz instanz(daten);
+        QVERIFY(instanz.erste()); // it runs, without a lock
+        QVERIFY(!QFileInfo::exists(ziel));
     }
 };
 
