@@ -121,8 +121,8 @@ void Main_Start_laden(const Startumgebung& u)
     sprache_waehlen(u.locale);
     Gebietsschema_ermitteln(u.locale, u.fehler_melden);
 
-    Mod_Variablen::Skin = Einstellung(programm, QStringLiteral("Skin"), QStringLiteral("Skin3"));
-    Mod_Variablen::Display = Einstellung(programm, QStringLiteral("Display"), QStringLiteral("Display1"));
+    Mod_Variablen::Skin = Skin_gueltig(Einstellung(programm, QStringLiteral("Skin"), QStringLiteral("Skin3")));
+    Mod_Variablen::Display = Display_gueltig(Einstellung(programm, QStringLiteral("Display"), QStringLiteral("Display1")));
     Skin_Farben_setzen(Mod_Variablen::Skin, Mod_Variablen::Display);
 
     Debug_Eintrag(QStringLiteral("Main_Start"), QStringLiteral("Form_QueryUnload   0   1"));

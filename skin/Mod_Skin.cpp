@@ -292,10 +292,11 @@ const Hauptfensteransicht& Skin_Hauptfenster()
     return ansicht();
 }
 
-void Skin_laden(const QString& skin, const QString& display)
+void Skin_laden(const QString& skin_name, const QString& display)
 {
+    const QString skin = Skin_gueltig(skin_name);
     const Skinfarben* s = Skinfarben_zu(skin);
-    Skin_Farben_setzen(skin, display);
+    Skin_Farben_setzen(skin, Display_gueltig(display));
     if (s) {
         Hauptfensteransicht& a = ansicht();
         a.kopf = Skinbild_Kopf(skin);

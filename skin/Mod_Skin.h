@@ -63,8 +63,8 @@ void Skin_Hauptfenster_festlegen(std::function<void(const Hauptfensteransicht&)>
 // The current pictures and colours of the main window.
 const Hauptfensteransicht& Skin_Hauptfenster();
 
-// Loads pictures and colours of a skin and display style. An unknown skin
-// changes nothing of the skin; an unknown display style nothing of the display.
+// Loads pictures and colours of a skin and display style; an unknown name
+// loads the default look's ("Skin3", "Display1").
 void Skin_laden(const QString& skin, const QString& display);
 
 // Applies Skin and Display everywhere: pictures, the shown module, the menu

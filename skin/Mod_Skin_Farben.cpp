@@ -37,6 +37,16 @@ const Displayfarben* Displayfarben_zu(const QString& display)
     return nullptr;
 }
 
+QString Skin_gueltig(const QString& skin)
+{
+    return Skinfarben_zu(skin) ? skin : QStringLiteral("Skin3");
+}
+
+QString Display_gueltig(const QString& display)
+{
+    return Displayfarben_zu(display) ? display : QStringLiteral("Display1");
+}
+
 void Skin_Farben_setzen(const QString& skin, const QString& display)
 {
     // A name that is none of the known ones keeps the colours in force; before

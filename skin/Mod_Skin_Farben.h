@@ -27,6 +27,12 @@ struct Displayfarben {
 const Skinfarben* Skinfarben_zu(const QString& skin);
 const Displayfarben* Displayfarben_zu(const QString& display);
 
+// The name when it is a known skin ("Skin1" to "Skin3") or display style
+// ("Display1", "Display2"), else that of the default look ("Skin3",
+// "Display1"): a hand-edited value never leaves the windows uncoloured.
+QString Skin_gueltig(const QString& skin);
+QString Display_gueltig(const QString& display);
+
 // Sets all seven shared colours from a skin and a display style, so that a
 // window coloured before the main window (a start in the tray) has them all.
 // An unknown name leaves its colours as they are.

@@ -260,6 +260,18 @@ private slots:
         QCOMPARE(V::Display, QStringLiteral("Display2"));
     }
 
+    // A skin or display name the program does not know (a hand edit) gives
+    // the default look, never an uncoloured window.
+    void unknown_skin_gives_the_default_look()
+    {
+        V::Skin = QStringLiteral("Skin9");
+        V::Display = QStringLiteral("dunkel");
+        Main_Hauptfenster* h = starten();
+        QCOMPARE(h->Hauptmenue()->palette().color(QPalette::Base), QColor(175, 179, 182));
+        QCOMPARE(h->Hauptmenue()->palette().color(QPalette::Text), QColor(15, 16, 17));
+        QVERIFY(!Skin_Hauptfenster().kopf.isNull() && !Skin_Hauptfenster().workspace.isNull());
+    }
+
     void sound_slots()
     {
         Sprache_setzen(QStringLiteral("Deutsch"));

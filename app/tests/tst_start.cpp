@@ -122,6 +122,29 @@ private slots:
         QCOMPARE(lesen(cfg(), eigen("Programm"), QStringLiteral("Mod_Sprache.Sprache")), QStringLiteral("Deutsch"));
     }
 
+    // A hand-edited skin or display name gives the default look, and the
+    // main window never comes up uncoloured.
+    void unknown_stored_skin_gives_the_default_look_data()
+    {
+        QTest::addColumn<QString>("eintraege");
+        QTest::newRow("unknown skin") << "Skin=Skin9\r\nDisplay=Display2\r\n";
+        QTest::newRow("unknown display") << "Skin=Skin1\r\nDisplay=dunkel\r\n";
+        QTest::newRow("both empty") << "Skin=\r\nDisplay=\r\n";
+    }
+
+    void unknown_stored_skin_gives_the_default_look()
+    {
+        QFETCH(QString, eintraege);
+        anlegen(cfg(), (u'[' + eigen("Programm") + QStringLiteral("]\r\n") + eintraege).toUtf8());
+        starten();
+        const QString skin = eintraege.startsWith(u"Skin=Skin1") ? QStringLiteral("Skin1") : QStringLiteral("Skin3");
+        const QString display = eintraege.contains(u"Display2") ? QStringLiteral("Display2") : QStringLiteral("Display1");
+        QCOMPARE(Mod_Variablen::Skin, skin);
+        QCOMPARE(Mod_Variablen::Display, display);
+        QVERIFY(Mod_Variablen::Farbe_Panel.isValid() && Mod_Variablen::Farbe_Display_Hintergrund.isValid());
+
+    }
+
     void first_start_writes_the_shells_settings()
     {
         starten();
