@@ -8,6 +8,7 @@
 #include "Main_Uebersetzung.h"
 #include "Mod_Fensterfunktionen.h"
 #include "Mod_Adressen.h"
+#include "Mod_Debug.h"
 #include "Mod_Signale.h"
 
 #include "Mod_Variablen.h"
@@ -216,17 +217,26 @@ void Programm_Ende(Schliessgrund grund)
     Buttons_freigeben();
 
     // Every window closes and stores its own settings; the main window last.
+    // The debug window goes last, so it shows every other closing line; its
+    // question waits until all is written.
     const QWidgetList fenster = QApplication::topLevelWidgets();
+    QPointer<Main_Debug> debug;
     for (QWidget* w : fenster) {
         if (w == h)
             continue;
-        if (auto* f = qobject_cast<Fenster*>(w))
+        if (auto* d = qobject_cast<Main_Debug*>(w))
+            debug = d;
+        else if (auto* f = qobject_cast<Fenster*>(w))
             f->schliessen(grund);
         else if (w->isVisible())
             w->close();
     }
     if (h)
         h->schliessen(grund);
+    if (debug) {
+        ini::festschreiben();
+        debug->schliessen(grund);
+    }
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
 }
 
@@ -262,6 +272,7 @@ void Systray_starten()
     if (!systray_form) {
         systray_form = new QObject;
         systray_form->setObjectName(QStringLiteral("Main_Systray"));
+        Debug_Eintrag(QStringLiteral("Main_Systray"), QStringLiteral("Form_Load"));
         symbol = new QSystemTrayIcon(QApplication::windowIcon());
         symbol->setObjectName(QStringLiteral("Systray_Symbol"));
         symbol->setContextMenu(Menue().mnuSystray());

@@ -8,26 +8,41 @@
 namespace plmk {
 
 namespace {
-QStringList zeilen;
+
+// The time is kept, not its text: the first lines of a start come before the
+// locale's time format is known, and are shown in it all the same.
+struct Eintrag {
+    QTime zeit;
+    QString text; // "window: event"
+};
+QList<Eintrag> eintraege;
 std::function<void(const QString&)> zuhoerer;
+
+QString zeile(const Eintrag& e)
+{
+    return Lange_Zeit(e.zeit) + QStringLiteral(": ") + e.text;
+}
+
 } // namespace
 
 void Debug_Eintrag(const QString& fenster, const QString& ereignis)
 {
     if (!Mod_Variablen::Debugmodus)
         return;
-    const QString zeile = Lange_Zeit(QTime::currentTime()) + QStringLiteral(": ") + fenster
-        + QStringLiteral(": ") + ereignis;
-    if (zeilen.size() >= Debug_Zeilen_hoechstens)
-        zeilen.removeFirst();
-    zeilen.append(zeile);
+    if (eintraege.size() >= Debug_Zeilen_hoechstens)
+        eintraege.removeFirst();
+    eintraege.append({QTime::currentTime(), fenster + QStringLiteral(": ") + ereignis});
     if (zuhoerer)
-        zuhoerer(zeile);
+        zuhoerer(zeile(eintraege.constLast()));
 }
 
-const QStringList& Debug_Zeilen()
+QStringList Debug_Zeilen()
 {
-    return zeilen;
+    QStringList z;
+    z.reserve(eintraege.size());
+    for (const Eintrag& e : eintraege)
+        z.append(zeile(e));
+    return z;
 }
 
 void Debug_Zuhoerer_setzen(std::function<void(const QString&)> f)
@@ -37,7 +52,7 @@ void Debug_Zuhoerer_setzen(std::function<void(const QString&)> f)
 
 void Debug_zuruecksetzen()
 {
-    zeilen.clear();
+    eintraege.clear();
     zuhoerer = nullptr;
 }
 

@@ -14,8 +14,9 @@ void Debug_Eintrag(const QString& fenster, const QString& ereignis);
 // The log keeps the latest lines only: a day of window events, not a leak.
 constexpr qsizetype Debug_Zeilen_hoechstens = 5000;
 
-// The lines so far (the debug window shows them from the start).
-const QStringList& Debug_Zeilen();
+// The lines so far (the debug window shows them from the start), their times
+// in the locale's long time format.
+QStringList Debug_Zeilen();
 
 // Called with every new line (the debug window appends it).
 void Debug_Zuhoerer_setzen(std::function<void(const QString&)> zuhoerer);

@@ -1,3 +1,4 @@
+#include "Main_Debug.h"
 #include "Main_Hauptfenster.h"
 #include "Main_Menue.h"
 #include "Mod_Debug.h"
@@ -390,6 +391,37 @@ private slots:
         schreiben(QStringLiteral("Programm"), QStringLiteral("Skin"), QStringLiteral("Skin1"));
         Programm_Ende();
         QCOMPARE(Einstellung(QStringLiteral("Programm"), QStringLiteral("Skin"), QStringLiteral("?")), QStringLiteral("Skin1"));
+    }
+
+    // With "/debug" the program's end writes the settings before the debug
+    // window asks "Debug Ende" (a kill at logout while it asks loses
+    // nothing), and the debug window closes last, so the other windows'
+    // closing lines are in it. The tray writes its load line too.
+    void with_debug_the_end_writes_first_and_asks_last()
+    {
+        V::Debugmodus = true;
+        Debug_zuruecksetzen();
+        Systray_starten(); // loads the main window too
+        Main_Hauptfenster* h = Hauptfenster();
+        QVERIFY(h);
+        h->move(300, 150);
+        new Main_Debug;
+        QString datei_bei_frage;
+        QStringList zeilen_bei_frage;
+        QTimer bestaetigen;
+        connect(&bestaetigen, &QTimer::timeout, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                datei_bei_frage = QString::fromUtf8(testhilfen::inhalt(pfade::datendatei(QStringLiteral("plmk.cfg"))));
+                zeilen_bei_frage = Debug_Zeilen();
+                w->close();
+            }
+        });
+        bestaetigen.start(20);
+        Programm_Ende();
+        QVERIFY2(datei_bei_frage.contains(QLatin1String("X=4500\r\n")), qPrintable(datei_bei_frage));
+        const QString zeilen = zeilen_bei_frage.join(u'\n');
+        QVERIFY2(zeilen.contains(QLatin1String(": Main_Hauptfenster: Form_QueryUnload")), qPrintable(zeilen));
+        QVERIFY2(zeilen.contains(QLatin1String(": Main_Systray: Form_Load")), qPrintable(zeilen));
     }
 
     void tray_start_and_texts()

@@ -1,4 +1,5 @@
 #include "Main_Start.h"
+#include "Mod_Debug.h"
 
 #include "Mod_Variablen.h"
 #include "autostart.h"
@@ -157,6 +158,19 @@ private slots:
         QCOMPARE(Konvertierungsschluessel(), QStringLiteral("Einstellungen Version %1.%2 konvertieren").arg(PLMK_VERSION_MAJOR).arg(PLMK_VERSION_MINOR));
         QVERIFY(Mod_Variablen::Farbe_Panel.isValid() && Mod_Variablen::Farbe_Display_Hintergrund.isValid());
         QVERIFY(!QFile::exists(autostart()));
+    }
+
+    // The first lines of a start come before the locale is known; they show
+    // their time in its format all the same (12-hour here).
+    void early_debug_lines_take_the_locales_time_format()
+    {
+        Debug_zuruecksetzen();
+        starten(QStringLiteral("en_US.UTF-8"), {QStringLiteral("/debug")});
+        const QStringList zeilen = Debug_Zeilen();
+        QVERIFY(!zeilen.isEmpty());
+        const QRegularExpression zwoelf(QStringLiteral("^\\d\\d?:\\d\\d:\\d\\d [AP]M: Main_Start: Form_Load$"));
+        QVERIFY2(zwoelf.match(zeilen.constFirst()).hasMatch(), qPrintable(zeilen.constFirst()));
+        Debug_zuruecksetzen();
     }
 
     void switches_reach_the_variables()
