@@ -105,7 +105,10 @@ void Tool_Screenshot::texte_setzen()
 
 void Tool_Screenshot::beim_schliessen()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_anzeigen, m_drucken, m_frage, m_notiz})
+    // An open question goes unanswered: the tool is gone, nothing to ask for.
+    if (m_frage)
+        m_frage->zurueckziehen();
+    for (QWidget* w : std::initializer_list<QWidget*>{m_anzeigen, m_drucken, m_notiz})
         if (w)
             w->close();
 }
@@ -262,10 +265,17 @@ void Tool_Screenshot::cmd_Speichern_Click()
     }
     if (QFileInfo::exists(pfad)) {
         if (m_frage)
-            m_frage->close();
+            m_frage->zurueckziehen();
         m_frage = new Tool_Screenshot_Msgbox_Ueberschreiben(
             Host_Hauptfenster(), pfad, [this] { Speichern_ueberschreiben(); },
-            [this] { QTimer::singleShot(0, this, &Tool_Screenshot::cmd_Speichern_Click); });
+            [this] {
+                // Closed by the program's end, the question asks nothing more.
+                QTimer::singleShot(0, this, [this] {
+                    if (!Programm_endet())
+                        cmd_Speichern_Click();
+                });
+            });
+        m_frage->zeigen();
     } else {
         Speichern_ueberschreiben();
     }

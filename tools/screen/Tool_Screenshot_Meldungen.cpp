@@ -1,14 +1,11 @@
 #include "Tool_Screenshot_Meldungen.h"
 
-#include "Meldungsfenster.h"
 #include "Mod_Platz.h"
 #include "Mod_Schrift.h"
 #include "Mod_Variablen.h"
 #include "Mod_Skin.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QPushButton>
 
 namespace plmk {
 
@@ -27,55 +24,15 @@ Tool_Screenshot_Msgbox_Ueberschreiben::Tool_Screenshot_Msgbox_Ueberschreiben(QWi
                                                                              const QString& datei,
                                                                              std::function<void()> bei_ja,
                                                                              std::function<void()> bei_nein)
-    : Dialogfenster(QStringLiteral("Tool_Screenshot_Msgbox_Ueberschreiben"), Textziel::Modul, hauptfenster),
-      m_datei(datei)
+    : Fragefenster(
+          QStringLiteral("Tool_Screenshot_Msgbox_Ueberschreiben"), Textziel::Modul, hauptfenster,
+          [datei] {
+              return Fragetext{text("cmd_Speichern.ToolTipText"),
+                               {text("Abfrage_Ueberschreiben1"), datei + u' ' + text("Abfrage_Ueberschreiben2"),
+                                text("Abfrage_Ueberschreiben3")}};
+          },
+          std::move(bei_ja), std::move(bei_nein))
 {
-    for (int i = 0; i < 3; ++i) {
-        m_zeilen[i] = new QLabel(this);
-        m_zeilen[i]->setObjectName(QStringLiteral("lbl_Mldg%1").arg(i + 1));
-        m_zeilen[i]->setTextFormat(Qt::PlainText);
-        m_zeilen[i]->setFont(Tahoma(8.25));
-        m_zeilen[i]->move(px(240), px(200 + 220 * i));
-        Farbrolle_setzen(m_zeilen[i], Farbrolle::Beschriftung);
-    }
-    m_ja = new QPushButton(this);
-    m_ja->setObjectName(QStringLiteral("cmd_Ja"));
-    m_nein = new QPushButton(this);
-    m_nein->setObjectName(QStringLiteral("cmd_Nein"));
-    for (QPushButton* k : {m_ja, m_nein}) {
-        k->resize(px(1095), px(375));
-        Farbrolle_setzen(k, Farbrolle::Knopf);
-    }
-    connect(m_ja, &QPushButton::clicked, this, [this, bei_ja] {
-        close();
-        bei_ja();
-    });
-    connect(m_nein, &QPushButton::clicked, this, [this, bei_nein] {
-        close();
-        bei_nein();
-    });
-    laden();
-    nach_vorn();
-    QApplication::beep();
-}
-
-void Tool_Screenshot_Msgbox_Ueberschreiben::texte_setzen()
-{
-    setWindowTitle(text("cmd_Speichern.ToolTipText"));
-    const QString zeilen[3] = {text("Abfrage_Ueberschreiben1"), m_datei + u' ' + text("Abfrage_Ueberschreiben2"),
-                               text("Abfrage_Ueberschreiben3")};
-    int breite = Meldungsfenster::kleinste_breite;
-    for (int i = 0; i < 3; ++i) {
-        m_zeilen[i]->setText(zeilen[i]);
-        m_zeilen[i]->adjustSize();
-        breite = std::max(breite, twips(m_zeilen[i]->width()) + 600);
-    }
-    m_ja->setText(Mod_Variablen::MsgBox_Ja_Text);
-    m_nein->setText(Mod_Variablen::MsgBox_Nein_Text);
-    setFixedSize(px(breite), px(1680));
-    const int mitte = width() / 2;
-    m_ja->move(mitte - m_ja->width() - px(75), px(1100));
-    m_nein->move(mitte + px(75), px(1100));
 }
 
 // --- clipboard notice ------------------------------------------------------

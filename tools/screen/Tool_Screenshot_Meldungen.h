@@ -3,31 +3,23 @@
 // notice that the capture is on the clipboard.
 
 #include "Dialogfenster.h"
+#include "Fragefenster.h"
 
 #include <QTimer>
 
 #include <functional>
 
 class QLabel;
-class QPushButton;
 
 namespace plmk {
 
-// The overwrite question: three lines, Yes and No.
-class Tool_Screenshot_Msgbox_Ueberschreiben : public Dialogfenster {
+// The overwrite question: the file's path on its middle line; Yes saves over
+// the file, No (or closing it) asks for a file again.
+class Tool_Screenshot_Msgbox_Ueberschreiben : public Fragefenster {
     Q_OBJECT
 public:
     Tool_Screenshot_Msgbox_Ueberschreiben(QWidget* hauptfenster, const QString& datei, std::function<void()> bei_ja,
                                           std::function<void()> bei_nein);
-
-protected:
-    void texte_setzen() override;
-
-private:
-    QString m_datei;
-    QLabel* m_zeilen[3];
-    QPushButton* m_ja;
-    QPushButton* m_nein;
 };
 
 // The short notice that the capture is on the clipboard, with its growing strip.
