@@ -6,6 +6,7 @@
 #include "bildschirmleser.h"
 
 #include "Meldungsfenster.h"
+#include "datei_schreiben.h"
 #include "Mod_Fensterfunktionen.h"
 #include "Mod_Platz.h"
 #include "Mod_Host.h"
@@ -17,6 +18,7 @@
 #include "Mod_Skin.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
@@ -24,7 +26,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
@@ -224,12 +225,14 @@ void Tool_Screenshot::meldung(const QString& text)
 
 bool Tool_Screenshot::Speichern_ueberschreiben()
 {
-    // Written beside the old file and renamed over it: a failure keeps the old one.
-    QSaveFile datei(m_gespeichert);
-    const bool ok = !m_aufnahme.isNull() && datei.open(QIODevice::WriteOnly) && m_aufnahme.save(&datei, "BMP") &&
-                    datei.commit();
+    // Encoded in memory, then written beside the old file and renamed over
+    // it: a failure keeps the old one.
+    QByteArray bmp;
+    QBuffer puffer(&bmp);
+    QString fehler;
+    const bool ok = !m_aufnahme.isNull() && puffer.open(QIODevice::WriteOnly) && m_aufnahme.save(&puffer, "BMP") &&
+                    plattform::datei_schreiben(m_gespeichert, bmp, &fehler);
     if (!ok) {
-        const QString fehler = datei.errorString();
         const QString pfad = m_gespeichert;
         m_gespeichert.clear();
         meldung(Sprachtext(Mod_Variablen::Sprache, Sprachdateipfad(), abschnitt, QStringLiteral("Speichern_Fehler"),
