@@ -235,11 +235,7 @@ bool Tool_Screenshot::Speichern_ueberschreiben()
     if (!ok) {
         const QString pfad = m_gespeichert;
         m_gespeichert.clear();
-        meldung(Sprachtext(Mod_Variablen::Sprache, Sprachdateipfad(), abschnitt, QStringLiteral("Speichern_Fehler"),
-                           QStringLiteral("Die Datei konnte nicht gespeichert werden:"),
-                           QStringLiteral("The file could not be saved:"),
-                           QStringLiteral("No se pudo guardar el fichero:")) +
-                u'\n' + pfad + u'\n' + fehler);
+        meldung(text("Speichern_Fehler") + u'\n' + pfad + u'\n' + fehler);
     }
     Button_Status_aktualisieren(true);
     return ok;
