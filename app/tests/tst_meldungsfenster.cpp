@@ -7,6 +7,7 @@
 #include "Mod_Sprache.h"
 #include "pfade.h"
 #include "fensterhilfen.h"
+#include "fenstertest.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,36 +38,18 @@ class TstMeldungsfenster : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        static QTemporaryDir daten;
-        if (qEnvironmentVariableIsEmpty("PLMK_DATA_DIR"))
-            qputenv("PLMK_DATA_DIR", daten.filePath(QStringLiteral("plmkdata")).toUtf8());
-        pfade::datenordner_bereitstellen();
-    }
+    void initTestCase() { Fenstertest::anfang(); }
 
     void init()
     {
-        Mod_Variablen::zuruecksetzen();
+        Fenstertest::fall_anfang();
         Mod_Variablen::Farbe_Panel = QColor(10, 20, 30);
         Mod_Variablen::Farbe_Panel_Hintergrund = QColor(200, 210, 220);
         Mod_Variablen::Farbe_Feld = QColor(1, 2, 3);
         Mod_Variablen::Farbe_Feld_Hintergrund = QColor(250, 250, 240);
-        Textziele_zuruecksetzen();
     }
 
-    void cleanup()
-    {
-        // Every window of a case is gone afterwards (closing destroys it, or the
-        // case did); what a failed case left is removed so it cannot spoil the next.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QList<QPointer<QWidget>> rest;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            rest.append(w);
-        for (const QPointer<QWidget>& w : rest)
-            delete w.data();
-        QVERIFY2(rest.isEmpty(), "a window outlived its case");
-    }
+    void cleanup() { QVERIFY2(Fenstertest::fall_ende(), "a window outlived its case"); }
 
     void message_width_follows_text_or_minimum_data()
     {
