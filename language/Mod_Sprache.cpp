@@ -35,7 +35,7 @@ QString Sprachtext(const QString& sprache, const QString& datei, const QString& 
 
 QString Sprachtext(const QString& abschnitt, const QString& schluessel)
 {
-    const Katalogeintrag* e = Katalog::standard().finden(abschnitt, schluessel);
+    const Katalogeintrag* e = Katalog::suchen(abschnitt, schluessel);
     Q_ASSERT_X(e, "Sprachtext", qPrintable(abschnitt + u'/' + schluessel));
     if (!e)
         return {};
@@ -49,7 +49,7 @@ int Sprachzahl(const QString& abschnitt, const QString& schluessel)
     const int zahl = Sprachtext(abschnitt, schluessel).trimmed().toInt(&ok);
     if (ok)
         return zahl;
-    const Katalogeintrag* e = Katalog::standard().finden(abschnitt, schluessel);
+    const Katalogeintrag* e = Katalog::suchen(abschnitt, schluessel);
     if (!e)
         return 0;
     const int vorgabe = e->vorgabe(Mod_Variablen::Sprache).toInt(&ok);

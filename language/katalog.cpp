@@ -76,18 +76,36 @@ Katalog Katalog::aus_tabelle(const QString& tabelle, QStringList* fehler)
     return k;
 }
 
+namespace {
+Katalog aus_dateien(std::initializer_list<const char*> teile)
+{
+    QString tabelle;
+    for (const char* teil : teile) {
+        QFile datei(QStringLiteral(":/plmk/catalogue/%1.tsv").arg(QLatin1String(teil)));
+        if (datei.open(QIODevice::ReadOnly))
+            tabelle += QString::fromUtf8(datei.readAll()) + u'\n';
+    }
+    return Katalog::aus_tabelle(tabelle);
+}
+} // namespace
+
 const Katalog& Katalog::standard()
 {
-    static const Katalog katalog = [] {
-        QString tabelle;
-        for (const char* teil : {"shell_screen", "time", "cd_isdn"}) {
-            QFile datei(QStringLiteral(":/plmk/catalogue/%1.tsv").arg(QLatin1String(teil)));
-            if (datei.open(QIODevice::ReadOnly))
-                tabelle += QString::fromUtf8(datei.readAll()) + u'\n';
-        }
-        return aus_tabelle(tabelle);
-    }();
+    static const Katalog katalog = aus_dateien({"shell_screen", "time", "cd_isdn"});
     return katalog;
+}
+
+const Katalog& Katalog::eigene()
+{
+    static const Katalog katalog = aus_dateien({"eigene"});
+    return katalog;
+}
+
+const Katalogeintrag* Katalog::suchen(const QString& abschnitt, const QString& schluessel)
+{
+    if (const Katalogeintrag* e = standard().finden(abschnitt, schluessel))
+        return e;
+    return eigene().finden(abschnitt, schluessel);
 }
 
 const Katalogeintrag* Katalog::finden(const QString& abschnitt, const QString& schluessel) const

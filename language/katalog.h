@@ -1,6 +1,6 @@
 #pragma once
 // The built-in texts: every section and key of the language files with its
-// German, English and Spanish default. The table itself is data
+// German, English and Spanish default. The tables themselves are data
 // (catalogue/*.tsv, compiled in as resources).
 
 #include <QHash>
@@ -25,7 +25,12 @@ struct Katalogeintrag {
 
 class Katalog {
 public:
+    // The keys of the language files (catalogue/shell_screen, time, cd_isdn).
     static const Katalog& standard();
+    // The program's own keys, texts the keys above lack (catalogue/eigene).
+    static const Katalog& eigene();
+    // The entry of a key in either of them.
+    static const Katalogeintrag* suchen(const QString& abschnitt, const QString& schluessel);
 
     const std::vector<Katalogeintrag>& eintraege() const { return m_eintraege; }
     const Katalogeintrag* finden(const QString& abschnitt, const QString& schluessel) const;

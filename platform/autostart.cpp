@@ -1,9 +1,9 @@
 #include "autostart.h"
+#include "datei_schreiben.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace plmk::plattform {
 
@@ -69,9 +69,7 @@ bool autostart_eintragen(const QString& name, const QStringList& befehl)
                                     "Icon=pellmark-toolbox\n");
     inhalt += QStringLiteral("Exec=") + exec_zeile(befehl).replace(u'\n', u' ') + u'\n';
     inhalt += QStringLiteral("Terminal=false\nX-GNOME-Autostart-enabled=true\n");
-    QSaveFile datei(pfad);
-    const QByteArray daten = inhalt.toUtf8();
-    return datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size() && datei.commit();
+    return datei_schreiben(pfad, inhalt.toUtf8());
 }
 
 bool autostart_entfernen(const QString& name)

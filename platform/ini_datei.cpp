@@ -1,13 +1,12 @@
 #include "ini_datei.h"
+#include "datei_schreiben.h"
 #include "textkodierung.h"
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 
 #include <mutex>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace plmk::ini {
 
@@ -170,20 +169,12 @@ Dokument& dokument(const QString& pfad)
 bool speichern(const QString& pfad, Dokument& d)
 {
     d.offen = false;
-    const QByteArray name = QFile::encodeName(pfad);
-    if (d.stand.vorhanden && ::access(name.constData(), W_OK) != 0) {
-        dokumente.remove(pfad);
-        return false;
-    }
     QByteArray inhalt;
     for (const Zeile& z : std::as_const(d.zeilen)) {
         inhalt += z.text.toUtf8();
         inhalt += "\r\n";
     }
-    QSaveFile datei(pfad);
-    const bool ok = datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.commit();
-    if (!ok) {
-        datei.cancelWriting();
+    if (!plattform::datei_schreiben(pfad, inhalt)) {
         dokumente.remove(pfad); // the file is as it was: read it again
         return false;
     }

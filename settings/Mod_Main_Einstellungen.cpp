@@ -1,10 +1,10 @@
 #include "Mod_Main_Einstellungen.h"
 
 #include "Mod_Variablen.h"
+#include "datei_schreiben.h"
 #include "ini_datei.h"
 #include "pfade.h"
 
-#include <QFile>
 
 namespace plmk {
 
@@ -36,9 +36,7 @@ void Abschnitt_loeschen(const QString& datei, const QString& abschnitt)
 
 void Datei_anlegen(const QString& relativer_pfad)
 {
-    QFile datei(pfade::datendatei(relativer_pfad));
-    if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        datei.close();
+    plattform::datei_schreiben(pfade::datendatei(relativer_pfad), QByteArray());
 }
 
 QString Abschnittsname(const QString& wort)

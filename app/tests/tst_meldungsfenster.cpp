@@ -1,4 +1,5 @@
 #include "Eingabefenster.h"
+#include "Fragefenster.h"
 #include "Meldungsfenster.h"
 #include "Mod_Platz.h"
 
@@ -6,6 +7,7 @@
 #include "Mod_Sprache.h"
 #include "pfade.h"
 #include "fensterhilfen.h"
+#include "fenstertest.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,36 +38,18 @@ class TstMeldungsfenster : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        static QTemporaryDir daten;
-        if (qEnvironmentVariableIsEmpty("PLMK_DATA_DIR"))
-            qputenv("PLMK_DATA_DIR", daten.filePath(QStringLiteral("plmkdata")).toUtf8());
-        pfade::datenordner_bereitstellen();
-    }
+    void initTestCase() { Fenstertest::anfang(); }
 
     void init()
     {
-        Mod_Variablen::zuruecksetzen();
+        Fenstertest::fall_anfang();
         Mod_Variablen::Farbe_Panel = QColor(10, 20, 30);
         Mod_Variablen::Farbe_Panel_Hintergrund = QColor(200, 210, 220);
         Mod_Variablen::Farbe_Feld = QColor(1, 2, 3);
         Mod_Variablen::Farbe_Feld_Hintergrund = QColor(250, 250, 240);
-        Textziele_zuruecksetzen();
     }
 
-    void cleanup()
-    {
-        // Every window of a case is gone afterwards (closing destroys it, or the
-        // case did); what a failed case left is removed so it cannot spoil the next.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QList<QPointer<QWidget>> rest;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            rest.append(w);
-        for (const QPointer<QWidget>& w : rest)
-            delete w.data();
-        QVERIFY2(rest.isEmpty(), "a window outlived its case");
-    }
+    void cleanup() { QVERIFY2(Fenstertest::fall_ende(), "a window outlived its case"); }
 
     void message_width_follows_text_or_minimum_data()
     {
@@ -149,6 +133,68 @@ private slots:
         QVERIFY(kind(m, "cmd_OK")->y() > label->geometry().bottom());
         QVERIFY(m->rect().contains(kind(m, "cmd_OK")->geometry()));
         m->close();
+    }
+
+    // Yes and No each run their own action once; closing the question any
+    // other way answers No; withdrawing it answers nothing.
+    void question_runs_one_action_per_answer_data()
+    {
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<int>("ja");
+        QTest::addColumn<int>("nein");
+        QTest::newRow("yes") << "cmd_Ja" << 1 << 0;
+        QTest::newRow("no") << "cmd_Nein" << 0 << 1;
+        QTest::newRow("closed") << "" << 0 << 1;
+        QTest::newRow("withdrawn") << "-" << 0 << 0;
+    }
+
+    void question_runs_one_action_per_answer()
+    {
+        QFETCH(QString, antwort);
+        QFETCH(int, ja);
+        QFETCH(int, nein);
+        int jas = 0, neins = 0;
+        QPointer<Fragefenster> frage = new Fragefenster(
+            QStringLiteral("Tool_Test_Frage"), Textziel::Modul, nullptr, [] { return Fragetext{}; }, [&] { ++jas; },
+            [&] { ++neins; });
+        frage->zeigen();
+        QVERIFY(frage->isVisible());
+        QVERIFY(frage->windowFlags() & Qt::WindowStaysOnTopHint);
+        if (antwort.isEmpty())
+            frage->close();
+        else if (antwort == u"-")
+            frage->zurueckziehen();
+        else
+            QTest::mouseClick(kind(frage, qPrintable(antwort)), Qt::LeftButton);
+        QCOMPARE(jas, ja);
+        QCOMPARE(neins, nein);
+        QTRY_VERIFY(frage.isNull());
+        QCOMPARE(jas + neins, ja + nein); // nothing more on the way out
+    }
+
+    // The question takes its texts from its source at every showing and text
+    // reload; it is never narrower than its minimum and keeps its buttons centred.
+    void question_follows_its_text_source()
+    {
+        Mod_Variablen::MsgBox_Ja_Text = QStringLiteral("&Sí");
+        Mod_Variablen::MsgBox_Nein_Text = QStringLiteral("&No");
+        Fragetext text{QStringLiteral("Save"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}};
+        auto* frage = new Fragefenster(QStringLiteral("Tool_Test_Frage"), Textziel::Modul, nullptr,
+                                       [&] { return text; }, {});
+        frage->zeigen();
+        QCOMPARE(frage->windowTitle(), QStringLiteral("Save"));
+        QCOMPARE(frage->width(), px(Fragefenster::kleinste_breite));
+        QCOMPARE(kind<QPushButton>(frage, "cmd_Ja")->text(), QStringLiteral("&Sí"));
+
+        text.zeilen[1] = QStringLiteral("/home/jo/Pictures/a screenshot with a rather long name.bmp already exists.");
+        Texte_neu_laden();
+        auto* zeile = kind<QLabel>(frage, "lbl_Mldg2");
+        QCOMPARE(zeile->text(), text.zeilen[1]);
+        QCOMPARE(frage->width(), zeile->width() + px(600));
+        QWidget* ja = kind(frage, "cmd_Ja");
+        QWidget* nein = kind(frage, "cmd_Nein");
+        QVERIFY(qAbs((ja->x() + nein->geometry().right() + 1) - frage->width()) <= 1);
+        frage->zurueckziehen();
     }
 
     void main_window_topmost_again_in_always_on_top_mode_data()

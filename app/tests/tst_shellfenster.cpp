@@ -16,6 +16,7 @@
 #include "pfade.h"
 #include "testhilfen.h"
 #include "fensterhilfen.h"
+#include "fenstertest.h"
 #include "programmhilfen.h"
 
 #include <QDesktopServices>
@@ -119,35 +120,20 @@ private slots:
 
     void initTestCase()
     {
-        static QTemporaryDir daten;
-        if (qEnvironmentVariableIsEmpty("PLMK_DATA_DIR"))
-            qputenv("PLMK_DATA_DIR", daten.filePath(QStringLiteral("plmkdata")).toUtf8());
-        pfade::datenordner_bereitstellen();
+        Fenstertest::anfang();
     }
 
     void init()
     {
-        Mod_Variablen::zuruecksetzen();
+        Fenstertest::fall_anfang();
         Mod_Variablen::Farbe_Panel = QColor(10, 20, 30);
         Mod_Variablen::Farbe_Panel_Hintergrund = QColor(200, 210, 220);
-        Textziele_zuruecksetzen();
         Debug_zuruecksetzen();
         for (const char* d : {"german.lng", "english.lng", "spanish.lng"})
             QFile::remove(pfade::datendatei(QLatin1String(d)));
     }
 
-    void cleanup()
-    {
-        // Every window of a case is gone afterwards (closing destroys it, or the
-        // case did); what a failed case left is removed so it cannot spoil the next.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QList<QPointer<QWidget>> rest;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            rest.append(w);
-        for (const QPointer<QWidget>& w : rest)
-            delete w.data();
-        QVERIFY2(rest.isEmpty(), "a window outlived its case");
-    }
+    void cleanup() { QVERIFY2(Fenstertest::fall_ende(), "a window outlived its case"); }
 
     void splash_hands_over_and_closes_on_the_third_tick()
     {

@@ -65,8 +65,17 @@ private slots:
         QCOMPARE(n, anzahl);
     }
 
+    void defaults_are_real_texts_data()
+    {
+        QTest::addColumn<const Katalog*>("katalog");
+        QTest::newRow("language file keys") << &Katalog::standard();
+        QTest::newRow("own keys") << &Katalog::eigene();
+    }
+
     void defaults_are_real_texts()
     {
+        QFETCH(const Katalog*, katalog);
+        QVERIFY(!katalog->eintraege().empty());
         // Texts that are empty on purpose: the unit words around a number that
         // the display shows bare ("Volume +70", "60 %").
         const QStringList leer_gewollt = {
@@ -75,7 +84,7 @@ private slots:
             QStringLiteral("Tool_CD_Player/lbl_Display_Pan_R_nach_Wert"),
             QStringLiteral("Tool_Screenshot_Drucken/Combo_Ausgabe_Groesse_vor_Wert"),
         };
-        for (const Katalogeintrag& e : k.eintraege()) {
+        for (const Katalogeintrag& e : katalog->eintraege()) {
             const QString name = e.abschnitt + u'/' + e.schluessel;
             const QStringList texte = {e.deutsch, e.englisch, e.spanisch};
             for (const QString& t : texte) {
@@ -118,6 +127,34 @@ private slots:
             if (z.en) QCOMPARE(e->englisch, QString::fromUtf8(z.en));
             if (z.es) QCOMPARE(e->spanisch, QString::fromUtf8(z.es));
         }
+    }
+
+    void own_keys_are_found_and_shadow_nothing()
+    {
+        // Every row of the own file is well formed and none repeats a key of
+        // the language files (the lookup would never reach it).
+        QFile f(QStringLiteral(":/plmk/catalogue/eigene.tsv"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QStringList fehler;
+        const Katalog gelesen = Katalog::aus_tabelle(QString::fromUtf8(f.readAll()), &fehler);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
+        QCOMPARE(gelesen.eintraege().size(), Katalog::eigene().eintraege().size());
+        for (const Katalogeintrag& e : Katalog::eigene().eintraege()) {
+            QVERIFY2(!k.finden(e.abschnitt, e.schluessel), qPrintable(e.schluessel));
+            QCOMPARE(Katalog::suchen(e.abschnitt.toUpper(), e.schluessel.toLower()), &e);
+        }
+        QCOMPARE(Katalog::suchen(QStringLiteral("Programm"), QStringLiteral("MsgBox.cmd_Ja.Caption")),
+                 k.finden(QStringLiteral("Programm"), QStringLiteral("MsgBox.cmd_Ja.Caption")));
+        QVERIFY(!Katalog::suchen(QStringLiteral("Tool_Screenshot"), QStringLiteral("Nicht_da")));
+
+        const Katalogeintrag* e = Katalog::suchen(QStringLiteral("Tool_Screenshot"), QStringLiteral("Speichern_Fehler"));
+        QVERIFY(e);
+        QCOMPARE(e->deutsch, QStringLiteral("Die Datei konnte nicht gespeichert werden:"));
+        QCOMPARE(e->englisch, QStringLiteral("The file could not be saved:"));
+        QCOMPARE(e->spanisch, QStringLiteral("No se pudo guardar el fichero:"));
+        e = Katalog::suchen(QStringLiteral("Mod_Bildschirm"), QStringLiteral("Bildschirm_nicht_lesbar"));
+        QVERIFY(e);
+        QCOMPARE(e->englisch, QStringLiteral("The screen cannot be read in this session (X11 only)."));
     }
 
     void menu_entries_carry_access_keys()

@@ -3,10 +3,9 @@
 // or text targets left from the case before, default variables, an empty
 // data folder and the default colours.
 
+#include "fenstertest.h"
+
 #include "Mod_Programm.h"
-#include "Mod_Variablen.h"
-#include "Mod_Sprache.h"
-#include "pfade.h"
 #include "Mod_Skin_Farben.h"
 
 #include <QApplication>
@@ -18,8 +17,7 @@ namespace plmk::testhilfen {
 inline void programm_frisch()
 {
     Programm_zuruecksetzen();
-    Textziele_zuruecksetzen();
-    Mod_Variablen::zuruecksetzen();
+    Fenstertest::fall_anfang();
     Mod_Variablen::Benutzerprofil = QStringLiteral("test");
     QDir(pfade::datenordner()).removeRecursively();
     pfade::datenordner_bereitstellen();

@@ -5,8 +5,8 @@
 // full size and prints it.
 
 #include "Mod_cCommonDialog.h"
+#include "Tool_Screenshot_Meldungen.h"
 
-#include "Dialogfenster.h"
 #include "Modulfenster.h"
 
 #include <QImage>
@@ -21,41 +21,6 @@ namespace plmk {
 class Tool_Screenshot_Anzeigen;
 class Tool_Screenshot_Drucken;
 class Meldungsfenster;
-
-// The overwrite question: three lines, Yes and No.
-class Tool_Screenshot_Msgbox_Ueberschreiben : public Dialogfenster {
-    Q_OBJECT
-public:
-    Tool_Screenshot_Msgbox_Ueberschreiben(QWidget* hauptfenster, const QString& datei, std::function<void()> bei_ja,
-                                          std::function<void()> bei_nein);
-
-protected:
-    void texte_setzen() override;
-
-private:
-    QString m_datei;
-    QLabel* m_zeilen[3];
-    QPushButton* m_ja;
-    QPushButton* m_nein;
-};
-
-// The short notice that the capture is on the clipboard, with its growing strip.
-class Tool_Screenshot_Msgbox_Zwischenablage : public Dialogfenster {
-    Q_OBJECT
-public:
-    Tool_Screenshot_Msgbox_Zwischenablage(QWidget* hauptfenster, const QString& text, int mindestbreite,
-                                          std::function<void()> am_ende);
-
-private:
-    void schritt();
-
-    QTimer m_timer;
-    int m_schritt = 1;
-    int m_textbreite = 0;
-    QLabel* m_text;
-    QLabel* m_status;
-    std::function<void()> m_am_ende;
-};
 
 class Tool_Screenshot : public Modulfenster {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "pfade.h"
 #include "Mod_Main_Einstellungen.h"
 #include "medienhilfen.h"
+#include "fenstertest.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -39,10 +40,7 @@ private:
 private slots:
     void initTestCase()
     {
-        static QTemporaryDir ordner;
-        if (qEnvironmentVariableIsEmpty("PLMK_DATA_DIR"))
-            qputenv("PLMK_DATA_DIR", ordner.filePath(QStringLiteral("plmkdata")).toUtf8());
-        pfade::datenordner_bereitstellen();
+        testhilfen::Fenstertest::anfang();
         // The shipped sounds, as an installation has them.
         for (const char* f : {"notify.mp3", "ringin.wav"}) {
             QFile::remove(daten(QLatin1String(f)));

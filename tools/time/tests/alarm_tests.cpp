@@ -14,6 +14,7 @@
 #include "Mod_Main_Einstellungen.h"
 #include "Mod_Audio.h"
 #include "fensterhilfen.h"
+#include "fenstertest.h"
 #include "medienhilfen.h"
 
 #include <QLabel>
@@ -41,10 +42,7 @@ class TstAlarm : public QObject {
 private slots:
     void initTestCase()
     {
-        static QTemporaryDir ordner;
-        if (qEnvironmentVariableIsEmpty("PLMK_DATA_DIR"))
-            qputenv("PLMK_DATA_DIR", ordner.filePath(QStringLiteral("plmkdata")).toUtf8());
-        pfade::datenordner_bereitstellen();
+        Fenstertest::anfang();
         plattform::Programmuhr_ersetzen(&m_uhr);
         Mediengeraet_ersetzen(&m_stumm);
     }
@@ -58,8 +56,7 @@ private slots:
     void init()
     {
         Programm_zuruecksetzen();
-        Textziele_zuruecksetzen();
-        Mod_Variablen::zuruecksetzen();
+        Fenstertest::fall_anfang();
         Abschnitt_loeschen(Einstellungsdatei(), Abschnittsname(QStringLiteral("Tool_Alarm")));
         Abschnitt_loeschen(Einstellungsdatei(), Abschnittsname(QStringLiteral("Audio_Dateien")));
         Medienrekorder().leeren();

@@ -1,0 +1,32 @@
+#pragma once
+// Reads the program's line-based data files (call log, phone book): lines end
+// in CR LF or LF; each line is UTF-8 where its bytes are valid UTF-8, else
+// Windows-1252, so a file edited with an old Windows editor still reads. A
+// line the caller's check refuses is skipped and counted; the lines after it
+// are kept.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace plmk::plattform {
+
+struct Gelesene_Zeilen {
+    QStringList zeilen;   // the accepted lines, in file order, without line ends
+    int uebersprungen = 0; // lines the check refused
+    bool gelesen = true;  // false when the file could not be opened
+};
+
+// True when the line is good. An empty check takes every line.
+using Zeilenpruefung = std::function<bool(const QString& zeile)>;
+
+// The bytes split into lines. A final line end does not start a further line;
+// a lone CR inside a line is kept as it is.
+Gelesene_Zeilen zeilen_lesen(const QByteArray& bytes, const Zeilenpruefung& pruefung = {});
+
+// The same for a file; a missing or unreadable file gives no lines and gelesen false.
+Gelesene_Zeilen datei_zeilen_lesen(const QString& pfad, const Zeilenpruefung& pruefung = {});
+
+} // namespace plmk::plattform

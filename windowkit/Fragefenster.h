@@ -1,0 +1,60 @@
+#pragma once
+// A Yes/No question: a title, three text lines, Yes and No with the program's
+// common button texts. Shown, it is topmost and beeps; it widens to its
+// longest line, never narrower than its minimum, and keeps its buttons
+// centred. Yes closes it and runs the Yes action; No, or closing it any other
+// way, closes it and runs the No action. Its texts come from a source asked
+// at every showing and language switch, so they follow the language.
+
+#include "Dialogfenster.h"
+
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace plmk {
+
+struct Fragetext {
+    QString titel;
+    std::array<QString, 3> zeilen;
+};
+
+class Fragefenster : public Dialogfenster {
+    Q_OBJECT
+public:
+    static constexpr int kleinste_breite = 3000; // twips
+
+    // mindestbreite in twips. The actions may be empty.
+    Fragefenster(const QString& fenstername, Textziel art, QWidget* hauptfenster, std::function<Fragetext()> texte,
+                 std::function<void()> bei_ja, std::function<void()> bei_nein = {},
+                 int mindestbreite = kleinste_breite, QWidget* parent = nullptr);
+
+    // Fills the texts, sizes and centres the question, shows it topmost and beeps.
+    void zeigen();
+
+    // Closes the question without an answer: neither action runs (its
+    // owner goes away, or asks anew).
+    void zurueckziehen();
+
+protected:
+    void texte_setzen() override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void beantworten(bool ja);
+
+    std::function<Fragetext()> m_texte;
+    std::function<void()> m_bei_ja;
+    std::function<void()> m_bei_nein;
+    int m_mindestbreite;
+    bool m_beantwortet = false;
+    QLabel* m_zeilen[3];
+    QPushButton* m_ja;
+    QPushButton* m_nein;
+};
+
+} // namespace plmk
