@@ -220,12 +220,12 @@ void Programm_Ende(Schliessgrund grund)
     // The debug window goes last, so it shows every other closing line; its
     // question waits until all is written.
     const QWidgetList fenster = QApplication::topLevelWidgets();
-    QPointer<Main_Debug> debug;
+    QList<QPointer<Main_Debug>> debug;
     for (QWidget* w : fenster) {
         if (w == h)
             continue;
         if (auto* d = qobject_cast<Main_Debug*>(w))
-            debug = d;
+            debug.append(d);
         else if (auto* f = qobject_cast<Fenster*>(w))
             f->schliessen(grund);
         else if (w->isVisible())
@@ -233,9 +233,10 @@ void Programm_Ende(Schliessgrund grund)
     }
     if (h)
         h->schliessen(grund);
-    if (debug) {
-        ini::festschreiben();
-        debug->schliessen(grund);
+    ini::festschreiben();
+    for (const QPointer<Main_Debug>& d : debug) {
+        if (d)
+            d->schliessen(grund);
     }
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
 }

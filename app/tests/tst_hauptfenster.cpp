@@ -18,6 +18,7 @@
 #include "Mod_Skin_Farben.h"
 #include "programmhilfen.h"
 #include "testhilfen.h"
+#include "fensterhilfen.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -401,11 +402,11 @@ private slots:
     {
         V::Debugmodus = true;
         Debug_zuruecksetzen();
-        Systray_starten(); // loads the main window too
+        Systray_starten(); // loads the main window, which opens the debug window
         Main_Hauptfenster* h = Hauptfenster();
         QVERIFY(h);
         h->move(300, 150);
-        new Main_Debug;
+        QVERIFY(testhilfen::offenes_fenster(QStringLiteral("Main_Debug")));
         QString datei_bei_frage;
         QStringList zeilen_bei_frage;
         QTimer bestaetigen;
