@@ -37,6 +37,7 @@ class TstAlarm : public QObject {
 
     test::Testuhr m_uhr;
     Stumm m_stumm;
+    testhilfen::Klaenge_ersetzt m_ersatz{m_stumm};
 
 private slots:
     void initTestCase()
@@ -46,13 +47,11 @@ private slots:
             qputenv("PLMK_DATA_DIR", ordner.filePath(QStringLiteral("plmkdata")).toUtf8());
         pfade::datenordner_bereitstellen();
         plattform::Programmuhr_ersetzen(&m_uhr);
-        Mediengeraet_ersetzen(&m_stumm);
     }
 
     void cleanupTestCase()
     {
         plattform::Programmuhr_ersetzen(nullptr);
-        Mediengeraet_ersetzen(nullptr);
     }
 
     void init()

@@ -53,6 +53,7 @@ class TstCountdownStoppuhr : public QObject {
 
     test::Testuhr m_uhr;
     Stumm m_stumm;
+    testhilfen::Klaenge_ersetzt m_ersatz{m_stumm};
 
 private slots:
     void initTestCase()
@@ -62,7 +63,6 @@ private slots:
             qputenv("PLMK_DATA_DIR", ordner.filePath(QStringLiteral("plmkdata")).toUtf8());
         pfade::datenordner_bereitstellen();
         plattform::Programmuhr_ersetzen(&m_uhr);
-        Mediengeraet_ersetzen(&m_stumm);
         QFile f(pfade::datendatei(QStringLiteral("notify.mp3")));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
@@ -70,7 +70,6 @@ private slots:
     void cleanupTestCase()
     {
         plattform::Programmuhr_ersetzen(nullptr);
-        Mediengeraet_ersetzen(nullptr);
     }
 
     void init()
