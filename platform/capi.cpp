@@ -1,5 +1,7 @@
 #include "capi.h"
 
+#include <utility>
+
 namespace plmk::plattform {
 
 namespace {
@@ -13,9 +15,7 @@ Capi_Treiber& Capi()
 
 Capi_Treiber* Capi_ersetzen(Capi_Treiber* treiber)
 {
-    Capi_Treiber* vorher = ersatz;
-    ersatz = treiber;
-    return vorher;
+    return std::exchange(ersatz, treiber);
 }
 
 } // namespace plmk::plattform

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <optional>
+#include <utility>
 
 namespace plmk::plattform {
 
@@ -43,9 +44,7 @@ Mediengeraet& Klanggeraet()
 
 Mediengeraet* Klanggeraet_ersetzen(Mediengeraet* geraet)
 {
-    Mediengeraet* vorher = klang_ersatz;
-    klang_ersatz = geraet;
-    return vorher;
+    return std::exchange(klang_ersatz, geraet);
 }
 
 Cdlaufwerk& Cd_Laufwerk()
@@ -55,9 +54,7 @@ Cdlaufwerk& Cd_Laufwerk()
 
 Cdlaufwerk* Cd_Laufwerk_ersetzen(Cdlaufwerk* laufwerk)
 {
-    Cdlaufwerk* vorher = cd_ersatz;
-    cd_ersatz = laufwerk;
-    return vorher;
+    return std::exchange(cd_ersatz, laufwerk);
 }
 
 } // namespace plmk::plattform
