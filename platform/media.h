@@ -5,14 +5,13 @@
 // ever reported: a failed command is a command without effect.
 //
 // Every command can print itself in the classic command-string form
-// ("open <file> type waveaudio alias Alarm"), which the recorder uses for the
-// debug log and the tests.
+// ("open <file> type waveaudio alias Alarm"), which the recorder
+// (medienrekorder.h) uses for the debug log and the tests. The router
+// (medienrouter.h) hands slot commands to the sound service below and CD
+// commands to the CD drive service (cdlaufwerk.h).
 
 #include <QString>
-#include <QStringList>
 
-#include <functional>
-#include <memory>
 
 namespace plmk::plattform {
 
@@ -73,6 +72,9 @@ struct Medienbefehl {
     // Whether the command asks for a number.
     bool ist_abfrage() const;
 
+    // Whether the command is for the CD drive ("cdaudio") rather than a slot.
+    bool ist_cd_befehl() const { return art >= Art::Cd_Oeffnen; }
+
     // The command string.
     QString text() const;
 };
@@ -81,6 +83,8 @@ struct Medienbefehl {
 // compared in lower case; a path without "." gets an empty type.
 QString Geraetetyp(const QString& pfad);
 
+// Something that carries out media commands: the sound service's backends,
+// the recorder, the router.
 class Mediengeraet {
 public:
     virtual ~Mediengeraet() = default;
@@ -89,56 +93,20 @@ public:
     virtual qint64 senden(const Medienbefehl& befehl) = 0;
 };
 
-// Passes every command on and keeps its string; tells a listener of each.
-class Medienrekorder : public Mediengeraet {
-public:
-    explicit Medienrekorder(Mediengeraet* weiter = nullptr) : m_weiter(weiter) {}
+// The sound service: plays the slot commands. The backend in use is the
+// PulseAudio one once a sound server has answered, else the null backend;
+// while no server has answered the question is asked again, at most once a
+// second, so a server that starts after the program is still found. Asking
+// may wait briefly for the server. Chosen in medienwahl.cpp (plmk_medien),
+// the target that links the backends.
+Mediengeraet& Klanggeraet();
 
-    qint64 senden(const Medienbefehl& befehl) override;
+// Puts another sound backend in place (tests); nullptr goes back to the
+// automatic choice. Returns the one replaced (nullptr: the automatic choice).
+// The caller keeps ownership.
+Mediengeraet* Klanggeraet_ersetzen(Mediengeraet* geraet);
 
-    void weiter_setzen(Mediengeraet* weiter) { m_weiter = weiter; }
-    void zuhoerer_setzen(std::function<void(const QString&)> z) { m_zuhoerer = std::move(z); }
-
-    // The latest commands, at most hoechstens_gemerkt, oldest first.
-    static constexpr qsizetype hoechstens_gemerkt = 1000;
-    const QStringList& befehle() const { return m_befehle; }
-    void leeren() { m_befehle.clear(); }
-
-private:
-    Mediengeraet* m_weiter;
-    std::function<void(const QString&)> m_zuhoerer;
-    QStringList m_befehle;
-};
-
-// How far a slot's sound got (for tests and the debug window).
-struct Wiedergabestand {
-    bool laeuft = false;        // a worker is busy with it
-    bool fertig = false;        // played to its end and drained
-    bool fehler = false;        // no server, unreadable file, refused stream
-    qint64 frames_gespielt = 0; // frames handed to the server
-    qint64 frames_datei = 0;    // frames in the file
-    int abtastrate = 0;
-};
-
-// Sound slots played through PulseAudio; files decoded with libsndfile
-// (WAV, MP3 and what else it reads). Each alias plays in a worker thread of
-// its own, so the caller never waits for the server or the file. CD
-// commands are left to the CD back end: here they do nothing and answer 0.
-class Pulse_Medien : public Mediengeraet {
-public:
-    Pulse_Medien();
-    ~Pulse_Medien() override; // stops and joins every worker
-
-    qint64 senden(const Medienbefehl& befehl) override;
-
-    Wiedergabestand stand(const QString& alias) const;
-
-    // Can a sound server be reached? (Asks once per call; for tests.)
-    static bool server_erreichbar();
-
-private:
-    struct Innen;
-    std::unique_ptr<Innen> d;
-};
+// The null backend: no sound server. Every command does nothing, answers 0.
+Mediengeraet& Null_Klanggeraet();
 
 } // namespace plmk::plattform

@@ -1,13 +1,26 @@
 #pragma once
-// A media device for tests: answers nothing and plays nothing; a recorder in
-// front of it keeps the command strings.
+// The sound service for tests: a backend that plays nothing, answers 0 and
+// keeps the command strings it got, and the guard that puts it in place.
+//
+//   testhilfen::Stumm stumm;
+//   testhilfen::Klaenge_ersetzt ersatz{stumm};
 
+#include "dienstersatz.h"
 #include "media.h"
+
+#include <QStringList>
 
 namespace plmk::testhilfen {
 
 struct Stumm : plattform::Mediengeraet {
-    qint64 senden(const plattform::Medienbefehl&) override { return 0; }
+    QStringList befehle;
+    qint64 senden(const plattform::Medienbefehl& b) override
+    {
+        befehle.append(b.text());
+        return 0;
+    }
 };
+
+using Klaenge_ersetzt = Ersetzt<plattform::Mediengeraet, &plattform::Klanggeraet_ersetzen>;
 
 } // namespace plmk::testhilfen

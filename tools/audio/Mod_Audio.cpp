@@ -3,6 +3,7 @@
 #include "Mod_Debug.h"
 #include "Mod_Host.h"
 #include "Mod_Main_Einstellungen.h"
+#include "medienrouter.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -10,8 +11,6 @@
 namespace plmk {
 
 namespace {
-
-plattform::Mediengeraet* ersatz = nullptr;
 
 qint64 senden(const plattform::Medienbefehl& b)
 {
@@ -26,26 +25,15 @@ void ereignisse()
 }
 } // namespace
 
-plattform::Pulse_Medien& Pulse_Medien()
-{
-    static plattform::Pulse_Medien pulse;
-    return pulse;
-}
-
 plattform::Medienrekorder& Medienrekorder()
 {
+    static plattform::Medienrouter router;
     static plattform::Medienrekorder rekorder = [] {
-        plattform::Medienrekorder r(&Pulse_Medien());
+        plattform::Medienrekorder r(&router);
         r.zuhoerer_setzen([](const QString& befehl) { Debug_Eintrag(QStringLiteral("Mod_Audio"), befehl); });
         return r;
     }();
-    rekorder.weiter_setzen(ersatz ? ersatz : static_cast<plattform::Mediengeraet*>(&Pulse_Medien()));
     return rekorder;
-}
-
-void Mediengeraet_ersetzen(plattform::Mediengeraet* geraet)
-{
-    ersatz = geraet;
 }
 
 void Audio_Stop()

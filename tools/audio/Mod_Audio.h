@@ -4,7 +4,7 @@
 // slot's sound never disturbs another's.
 
 #include "klangplatz.h"
-#include "media.h"
+#include "medienrekorder.h"
 
 #include <QString>
 
@@ -31,12 +31,8 @@ void Klaenge_beenden();
 void Audio_anmelden();
 
 // Where the commands go: a recorder (it writes each command to the debug
-// log) in front of the PulseAudio slots.
+// log) in front of the media router, which hands them to the sound service
+// (tests put a fake in with plattform::Klanggeraet_ersetzen).
 plattform::Medienrekorder& Medienrekorder();
-plattform::Pulse_Medien& Pulse_Medien();
-
-// Tests: put another device behind the recorder; nullptr restores the
-// PulseAudio slots.
-void Mediengeraet_ersetzen(plattform::Mediengeraet* geraet);
 
 } // namespace plmk

@@ -9,6 +9,8 @@
 #include "Mod_Main_Einstellungen.h"
 #include "medienhilfen.h"
 #include "fenstertest.h"
+#include "pulse_medien.h"
+#include "pulse_verbindung.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,6 +38,7 @@ class TstMedia : public QObject {
 
 private:
     Stumm m_stumm;
+    testhilfen::Klaenge_ersetzt m_ersatz{m_stumm};
 
 private slots:
     void initTestCase()
@@ -52,11 +55,8 @@ private slots:
     {
         Mod_Variablen::zuruecksetzen();
         Abschnitt_loeschen(Einstellungsdatei(), Abschnittsname(QStringLiteral("Audio_Dateien")));
-        Mediengeraet_ersetzen(&m_stumm);
         Medienrekorder().leeren();
     }
-
-    void cleanup() { Mediengeraet_ersetzen(nullptr); }
 
     void geraetetyp_data()
     {
@@ -243,7 +243,7 @@ private slots:
     {
         QFETCH(QString, datei);
         QFETCH(QString, slot);
-        if (!plattform::Pulse_Medien::server_erreichbar())
+        if (!plattform::pulse::server_erreichbar(2000))
             QSKIP("no sound server reachable");
         const QString pfad = daten(datei);
         SF_INFO info{};
@@ -272,7 +272,7 @@ private slots:
     // Two slots sound together; stopping or restarting one leaves the other.
     void slots_stoeren_sich_nicht()
     {
-        if (!plattform::Pulse_Medien::server_erreichbar())
+        if (!plattform::pulse::server_erreichbar(2000))
             QSKIP("no sound server reachable");
         plattform::Pulse_Medien pulse;
         const QString wav = daten(QStringLiteral("ringin.wav"));

@@ -38,19 +38,18 @@ class TstAlarm : public QObject {
 
     test::Testuhr m_uhr;
     Stumm m_stumm;
+    testhilfen::Klaenge_ersetzt m_ersatz{m_stumm};
 
 private slots:
     void initTestCase()
     {
         Fenstertest::anfang();
         plattform::Programmuhr_ersetzen(&m_uhr);
-        Mediengeraet_ersetzen(&m_stumm);
     }
 
     void cleanupTestCase()
     {
         plattform::Programmuhr_ersetzen(nullptr);
-        Mediengeraet_ersetzen(nullptr);
     }
 
     void init()

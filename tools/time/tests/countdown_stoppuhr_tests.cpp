@@ -54,13 +54,13 @@ class TstCountdownStoppuhr : public QObject {
 
     test::Testuhr m_uhr;
     Stumm m_stumm;
+    testhilfen::Klaenge_ersetzt m_ersatz{m_stumm};
 
 private slots:
     void initTestCase()
     {
         Fenstertest::anfang();
         plattform::Programmuhr_ersetzen(&m_uhr);
-        Mediengeraet_ersetzen(&m_stumm);
         QFile f(pfade::datendatei(QStringLiteral("notify.mp3")));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
@@ -68,7 +68,6 @@ private slots:
     void cleanupTestCase()
     {
         plattform::Programmuhr_ersetzen(nullptr);
-        Mediengeraet_ersetzen(nullptr);
     }
 
     void init()
