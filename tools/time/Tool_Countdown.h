@@ -2,8 +2,8 @@
 // The countdown: a duration of up to 23:59:59 counted down in the background;
 // at zero the countdown sound, the main window brought out and the message.
 
-#include "alarm_gemeinsam.h"
-#include "countdown_zaehler.h"
+#include "anzeigeblock.h"
+#include "countdown_logik.h"
 
 #include "Eingabefenster.h"
 #include "Meldungsfenster.h"

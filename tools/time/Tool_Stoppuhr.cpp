@@ -1,6 +1,6 @@
 #include "Tool_Stoppuhr.h"
 
-#include "alarm_gemeinsam.h"
+#include "anzeigeblock.h"
 
 #include "Mod_Host.h"
 #include "Mod_Variablen.h"

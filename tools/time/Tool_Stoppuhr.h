@@ -2,8 +2,8 @@
 // The stopwatch: counts up from 00:00:00 in the background; stops by itself
 // at 24:00:00 with a message.
 
-#include "alarm_gemeinsam.h"
-#include "countdown_zaehler.h"
+#include "anzeigeblock.h"
+#include "countdown_logik.h"
 
 #include "Meldungsfenster.h"
 #include "Modulfenster.h"

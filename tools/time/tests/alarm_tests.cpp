@@ -309,7 +309,7 @@ private slots:
         QFETCH(QString, status);
         Einstellung_setzen(QStringLiteral("Tool_Alarm"), QStringLiteral("AlarmStatus"), status);
         Einstellung_setzen(QStringLiteral("mnuAnzeigenModul"), QStringLiteral("Alarm"), QStringLiteral("Aus"));
-        Zaehlmodule_anmelden();
+        Alarmmodule_anmelden();
         Mod_Variablen::Autorun = true;
         Systray_starten();
         Mod_Variablen::Autorun = false;
@@ -327,7 +327,7 @@ private slots:
     // The end of the program stops and closes the three sound slots.
     void programmende_schliesst_klaenge()
     {
-        Zaehlmodule_anmelden();
+        Alarmmodule_anmelden();
         Hauptfenster_holen();
         Programm_Ende(Schliessgrund::Programm);
         const QStringList b = Medienrekorder().befehle();

@@ -5,7 +5,7 @@
 
 #include "Tool_Countdown.h"
 #include "Tool_Stoppuhr.h"
-#include "countdown_zaehler.h"
+#include "countdown_logik.h"
 
 #include "Main_Hauptfenster.h"
 #include "Mod_Programm.h"

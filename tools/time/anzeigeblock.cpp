@@ -1,4 +1,4 @@
-#include "alarm_gemeinsam.h"
+#include "anzeigeblock.h"
 
 #include "Mod_Platz.h"
 #include "Mod_Host.h"

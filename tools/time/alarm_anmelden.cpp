@@ -11,7 +11,7 @@
 
 namespace plmk {
 
-void Zaehlmodule_anmelden()
+void Alarmmodule_anmelden()
 {
     Modulfabrik_registrieren(QStringLiteral("Alarm"), [] { return new Tool_Alarm; });
     Modulfabrik_registrieren(QStringLiteral("Countdown"), [] { return new Tool_Countdown; });

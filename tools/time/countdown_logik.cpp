@@ -1,4 +1,4 @@
-#include "countdown_zaehler.h"
+#include "countdown_logik.h"
 
 #include <algorithm>
 
