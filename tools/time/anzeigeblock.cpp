@@ -1,10 +1,8 @@
 #include "anzeigeblock.h"
 
-#include "Mod_Platz.h"
-#include "Mod_Host.h"
-#include "Mod_Schrift.h"
+#include "Mod_Skin.h"
 #include "Mod_Sprache.h"
-#include "Mod_Main_Einstellungen.h"
+#include "Mod_Steuerelemente.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -46,76 +44,64 @@ bool Statusblinker::eventFilter(QObject* objekt, QEvent* ereignis)
     return QObject::eventFilter(objekt, ereignis);
 }
 
-void Laufbeschriftung::lesen(const QString& abschnitt)
+Anzeigeblock::Anzeigeblock(QWidget* panel, const char* zeitname, bool mit_meldung) : QObject(panel)
 {
-    const auto text = [&](const char* schluessel) { return Sprachtext(abschnitt, QLatin1String(schluessel)); };
-    Bezeichner_Start = text("cmd_Start.Caption");
-    Bezeichner_Start_ToolTipText = text("cmd_Start.ToolTipText");
-    Bezeichner_Stop = text("cmd_Stop.Caption");
-    Bezeichner_Stop_ToolTipText = text("cmd_Stop.ToolTipText");
-    Bezeichner_Status_An = text("lbl_Display_Status_An");
-    Bezeichner_Status_Aus = text("lbl_Display_Status_Aus");
+    // Without the message line the block is lower and its lines move up.
+    QLabel* display = Anzeigefeld(panel, "Display", 150, 150, 1500, mit_meldung ? 915 : 735, Farbrolle::Display);
+    m_status = Anzeigefeld(display, "lbl_Display_Status", 0, mit_meldung ? 60 : 90, 1500, 240, Farbrolle::DisplayText);
+    if (mit_meldung) {
+        m_meldung = Anzeigefeld(display, "lbl_Display_Meldung", 0, 300, 1500, 240, Farbrolle::DisplayText2);
+        m_meldung->installEventFilter(this);
+    }
+    m_zeit = Anzeigefeld(display, zeitname, 0, mit_meldung ? 540 : 360, 1500, 330, Farbrolle::DisplayText, 12.75);
+    m_blinker = new Statusblinker(panel, m_status);
 }
 
-void Laufbeschriftung::zeigen(bool laeuft, QPushButton* knopf, QLabel* status) const
+void Anzeigeblock::texte_lesen(const QString& abschnitt)
 {
-    status->setText(laeuft ? Bezeichner_Status_An : Bezeichner_Status_Aus);
-    knopf->setText(laeuft ? Bezeichner_Stop : Bezeichner_Start);
-    knopf->setToolTip(laeuft ? Bezeichner_Stop_ToolTipText : Bezeichner_Start_ToolTipText);
+    const auto text = [&](const QString& schluessel) { return Sprachtext(abschnitt, schluessel); };
+    m_status_an = text(QStringLiteral("lbl_Display_Status_An"));
+    m_status_aus = text(QStringLiteral("lbl_Display_Status_Aus"));
+    m_status->setToolTip(text(QStringLiteral("lbl_Display_Status.ToolTipText")));
+    m_zeit->setToolTip(text(m_zeit->objectName() + QStringLiteral(".ToolTipText")));
+    m_status->setText(m_an ? m_status_an : m_status_aus);
 }
 
-QTimer* Sekundentakt(QObject* eltern, const char* name)
+void Anzeigeblock::status_zeigen(bool an)
 {
-    auto* t = new QTimer(eltern);
-    t->setObjectName(QLatin1String(name));
-    t->setSingleShot(true);
-    t->setTimerType(Qt::PreciseTimer);
-    return t;
+    m_an = an;
+    m_status->setText(an ? m_status_an : m_status_aus);
+    m_blinker->setzen(an);
 }
 
-QString Meldung_lesen(const QString& abschnitt, const QString& vorgabe)
+void Anzeigeblock::meldung_zeigen(const QString& bezeichner, const QString& meldung)
 {
-    const QString m = Einstellung(abschnitt, QStringLiteral("Meldung"), QStringLiteral("###"));
-    if (m == u"###")
-        return vorgabe;
-    if (m == u"---")
-        return {};
-    return m;
+    m_meldung->setText(meldung.isEmpty() ? QString() : u'[' + meldung + u']');
+    m_meldung->setToolTip(bezeichner + u' ' + meldung);
 }
 
-QString Meldung_speichern(const QString& abschnitt, const QString& text)
+void Anzeigeblock::zeit_zeigen(const QString& zeit)
 {
-    const QString m = text.isEmpty() ? QStringLiteral("---") : text;
-    Einstellung_setzen(abschnitt, QStringLiteral("Meldung"), m);
-    return m == u"---" ? QString() : m;
+    m_zeit->setText(zeit);
 }
 
-QString Meldung_in_Klammern(const QString& meldung)
+bool Anzeigeblock::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    return meldung.isEmpty() ? QString() : u'[' + meldung + u']';
+    if (objekt == m_meldung && ereignis->type() == QEvent::MouseButtonDblClick && m_darf && m_darf()) {
+        m_tun();
+        return true;
+    }
+    return QObject::eventFilter(objekt, ereignis);
 }
 
-QString Hauptfenster_Titel()
+void Stellreihen_beschriften(const QString& abschnitt, std::initializer_list<Stellreihe> reihen)
 {
-    const QWidget* h = Host_Hauptfenster_holen();
-    return h ? h->windowTitle() : QString();
-}
-
-void Ablauf_melden(QPointer<Meldungsfenster>& fenster, const QString& name, const QString& abgelaufen,
-                   const QString& bezeichner, const QString& meldung)
-{
-    if (!meldung.isEmpty())
-        Meldungsfenster_zeigen(fenster, name, abgelaufen, bezeichner + u' ' + meldung);
-    else
-        Meldungsfenster_zeigen(fenster, name, Hauptfenster_Titel(), abgelaufen);
-}
-
-void Meldung_eingeben(QPointer<Eingabefenster>& fenster, const QString& name, const QString& frage,
-                      const QString& bezeichner, const QString& meldung, std::function<void(const QString&)> ok)
-{
-    if (!fenster)
-        fenster = new Eingabefenster(name, Host_Hauptfenster());
-    fenster->zeigen(frage, bezeichner, meldung, std::move(ok));
+    const auto beschriftung = [&](const QWidget* w) { return Sprachtext(abschnitt, w->objectName() + QStringLiteral(".Caption")); };
+    for (const Stellreihe& r : reihen) {
+        r.minus->setText(beschriftung(r.minus));
+        r.label->setText(beschriftung(r.label));
+        r.plus->setText(beschriftung(r.plus));
+    }
 }
 
 } // namespace plmk

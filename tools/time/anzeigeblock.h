@@ -1,20 +1,18 @@
 #pragma once
-// Pieces the alarm, countdown and stopwatch panels share: their controls, the
-// blinking status line, the stored message and the message window.
+// The display block of the alarm, the countdown and the stopwatch: a panel
+// with the status line (blinking while the tool runs), the user's message
+// line (alarm and countdown only) and the time line; and the captions of
+// the +/- rows below it.
 
-#include "Eingabefenster.h"
-#include "Meldungsfenster.h"
 #include "Mod_Steuerelemente.h"
-#include "Mod_Skin.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
 
 class QLabel;
-class QPushButton;
 class QTimer;
+class QWidget;
 
 namespace plmk {
 
@@ -39,41 +37,43 @@ private:
     bool m_an = false;
 };
 
-// The start/stop button and status line of the countdown and the stopwatch:
-// their texts from the tool's section, and how they read while the counter
-// runs or rests.
-struct Laufbeschriftung {
-    QString Bezeichner_Start, Bezeichner_Start_ToolTipText, Bezeichner_Stop, Bezeichner_Stop_ToolTipText,
-        Bezeichner_Status_An, Bezeichner_Status_Aus;
+class Anzeigeblock : public QObject {
+    Q_OBJECT
+public:
+    // Made on the tool's panel; zeitname names the time line
+    // ("lbl_Display_Zeit_Alarm"), whose tooltip is "<zeitname>.ToolTipText".
+    Anzeigeblock(QWidget* panel, const char* zeitname, bool mit_meldung);
 
-    void lesen(const QString& abschnitt);
-    void zeigen(bool laeuft, QPushButton* knopf, QLabel* status) const;
+    // The status texts and tooltips from the tool's language section.
+    void texte_lesen(const QString& abschnitt);
+    // "On" or "off" in the status line, blinking while on.
+    void status_zeigen(bool an);
+    // The user's message as "[message]", its tooltip naming it.
+    void meldung_zeigen(const QString& bezeichner, const QString& meldung);
+    void zeit_zeigen(const QString& zeit);
+
+    // A double click on the message line calls tun when darf allows it.
+    void bei_doppelklick(std::function<bool()> darf, std::function<void()> tun)
+    {
+        m_darf = std::move(darf);
+        m_tun = std::move(tun);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    QLabel* m_status;
+    QLabel* m_meldung = nullptr;
+    QLabel* m_zeit;
+    Statusblinker* m_blinker;
+    bool m_an = false;
+    QString m_status_an, m_status_aus;
+    std::function<bool()> m_darf;
+    std::function<void()> m_tun;
 };
 
-// A precise one-shot timer, started anew for each whole second of a counter.
-QTimer* Sekundentakt(QObject* eltern, const char* name);
-
-// The stored message: "###" (never stored) gives the default text, "---"
-// (left empty) none.
-QString Meldung_lesen(const QString& abschnitt, const QString& vorgabe);
-// Stores the message ("---" for empty); returns the message to show.
-QString Meldung_speichern(const QString& abschnitt, const QString& text);
-
-// "[message]" or empty.
-QString Meldung_in_Klammern(const QString& meldung);
-
-// The main window's caption (the title of a message window without message).
-QString Hauptfenster_Titel();
-
-
-// The message window when the alarm or the countdown has run out: titled
-// with the event and showing the user's message, or, with no message, titled
-// with the program and naming the event.
-void Ablauf_melden(QPointer<Meldungsfenster>& fenster, const QString& name, const QString& abgelaufen,
-                   const QString& bezeichner, const QString& meldung);
-
-// The input window for the user's message (made on first use).
-void Meldung_eingeben(QPointer<Eingabefenster>& fenster, const QString& name, const QString& frage,
-                      const QString& bezeichner, const QString& meldung, std::function<void(const QString&)> ok);
+// The captions "<name>.Caption" of the +/- rows below the display.
+void Stellreihen_beschriften(const QString& abschnitt, std::initializer_list<Stellreihe> reihen);
 
 } // namespace plmk
