@@ -344,4 +344,4 @@ private slots:
 };
 
 QTEST_MAIN(TstCountdownStoppuhr)
-#include "countdown_stoppuhr_tests.moc"
+#include "tst_countdown_stoppuhr.moc"

@@ -352,4 +352,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TstZeitzonen)
-#include "zeitzonen_tests.moc"
+#include "tst_zeitzonen.moc"

@@ -380,4 +380,4 @@ int main(int argc, char** argv)
     return QTest::qExec(&t, argc, argv);
 }
 
-#include "alarm_tests.moc"
+#include "tst_alarm.moc"
