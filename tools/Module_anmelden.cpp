@@ -6,7 +6,7 @@ void Module_anmelden()
 {
     Uhrmodule_anmelden();
     Datumsmodule_anmelden();
-    Zaehlmodule_anmelden();
+    Alarmmodule_anmelden();
     Bildschirmmodule_anmelden();
 }
 

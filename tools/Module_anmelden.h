@@ -8,7 +8,7 @@ void Module_anmelden();
 // Each tool group registers its own.
 void Uhrmodule_anmelden();      // clock, world clock
 void Datumsmodule_anmelden();   // date, calendar (with the three-month window)
-void Zaehlmodule_anmelden();    // alarm, countdown, stopwatch
+void Alarmmodule_anmelden();    // alarm, countdown, stopwatch
 void Bildschirmmodule_anmelden(); // colour picker, magnifier, screenshot
 
 } // namespace plmk

@@ -2,22 +2,23 @@
 // The countdown: a duration of up to 23:59:59 counted down in the background;
 // at zero the countdown sound, the main window brought out and the message.
 
-#include "alarm_gemeinsam.h"
-#include "countdown_zaehler.h"
+#include "benutzermeldung.h"
+#include "countdown_logik.h"
+#include "start_stopp.h"
 
 #include "Eingabefenster.h"
 #include "Meldungsfenster.h"
 #include "Modulfenster.h"
+#include "Mod_Steuerelemente.h"
 
 #include <QPointer>
 
-class QLabel;
 class QPushButton;
 class QTimer;
 
 namespace plmk {
 
-class Statusblinker;
+class Anzeigeblock;
 
 class Tool_Countdown : public Modulfenster {
     Q_OBJECT
@@ -34,11 +35,10 @@ public:
 
     bool Laeuft() const { return m_zaehler.laeuft(); }
     QString Zeit_Countdown() const;
-    const QString& Meldung() const { return m_meldung; }
+    const QString& Meldung() const { return m_meldung.text(); }
 
 protected:
     void texte_setzen() override;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void Schaltflaechen_aktualisieren();
@@ -47,31 +47,19 @@ private:
     void naechster_tick();
     void aendern(Countdownzaehler::Feld f, bool plus);
 
-    QLabel* m_display;
-    QLabel* lbl_Display_Status;
-    QLabel* lbl_Display_Meldung;
-    QLabel* lbl_Display_Zeit_Countdown;
-    QLabel* lbl_Stunde;
-    QLabel* lbl_Minute;
-    QLabel* lbl_Sekunde;
+    Anzeigeblock* m_anzeige;
     QPushButton* cmd_StartStop;
     QPushButton* cmd_neu;
     QPushButton* cmd_Meldung;
-    QPushButton* cmd_StundeMinus;
-    QPushButton* cmd_StundePlus;
-    QPushButton* cmd_MinuteMinus;
-    QPushButton* cmd_MinutePlus;
-    QPushButton* cmd_SekundeMinus;
-    QPushButton* cmd_SekundePlus;
+    Stellreihe m_stunde{}, m_minute{}, m_sekunde{};
     QTimer* Timer_Countdown;
-    Statusblinker* m_blinker;
 
     QPointer<Eingabefenster> m_eingabe;
     QPointer<Meldungsfenster> m_msgbox;
     Countdownzaehler m_zaehler;
     QString m_zeittrenner;
-    QString m_meldung;
-    Laufbeschriftung m_lauf;
+    Benutzermeldung m_meldung{QStringLiteral("Tool_Countdown")};
+    Startknopf m_startknopf;
     QString Meldung_Default, Countdown_abgelaufen, Meldung_Bezeichner,
         Eingabe_Countdown_Meldung;
 };

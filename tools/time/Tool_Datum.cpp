@@ -60,14 +60,7 @@ Tool_Datum::Tool_Datum() : Modulfenster(QStringLiteral("Tool_Datum"))
         oben += 420;
     }
 
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer_Datum_pruefen"));
-    m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, [this] {
-        if (m_timer->interval() == 1)
-            m_timer->setInterval(1000);
-        Datum_anzeigen();
-    });
+    m_timer = new Tagespruefer(this, [this] { Datum_anzeigen(); });
 
     laden();
     Datum_anzeigen();
@@ -117,8 +110,7 @@ void Tool_Datum::datum_setzen(datum::Schritt schritt)
 
 void Tool_Datum::aktivieren()
 {
-    m_timer->setInterval(1);
-    m_timer->start();
+    m_timer->aktivieren();
 }
 
 void Tool_Datum::deaktivieren()

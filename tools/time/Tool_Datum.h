@@ -3,6 +3,7 @@
 // today, and six buttons that move the system date.
 
 #include "Modulfenster.h"
+#include "tagespruefer.h"
 #include "datum_logik.h"
 
 #include <QPointer>
@@ -42,7 +43,7 @@ private:
     QLabel* m_lbl_monat;
     QLabel* m_lbl_jahr;
     QList<QPushButton*> m_knoepfe;
-    QTimer* m_timer = nullptr;
+    Tagespruefer* m_timer = nullptr;
     QPointer<Meldungsfenster> m_meldung;
 };
 

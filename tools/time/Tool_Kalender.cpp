@@ -133,12 +133,7 @@ Tool_Kalender::Tool_Kalender() : Modulfenster(QStringLiteral("Tool_Kalender"))
         oben += 420;
     }
 
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer_Datum_pruefen"));
-    m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, [this] {
-        if (m_timer->interval() == 1)
-            m_timer->setInterval(1000);
+    m_timer = new Tagespruefer(this, [this] {
         // The sheet only changes with the day.
         if (heute() != m_gezeichnet_heute)
             Kalenderblatt_anzeigen();
@@ -246,8 +241,7 @@ bool Tool_Kalender::eventFilter(QObject* objekt, QEvent* ereignis)
 
 void Tool_Kalender::aktivieren()
 {
-    m_timer->setInterval(1);
-    m_timer->start();
+    m_timer->aktivieren();
     if (m_3mk)
         m_3mk->Timer_3MK()->start();
 }

@@ -4,6 +4,7 @@
 // opens the three-month calendar.
 
 #include "Modulfenster.h"
+#include "tagespruefer.h"
 #include "Tool_Kalender_3MK.h"
 #include "datum_logik.h"
 
@@ -72,7 +73,7 @@ private:
     QList<QPushButton*> m_knoepfe;
     QLabel* m_lbl_monat;
     QLabel* m_lbl_jahr;
-    QTimer* m_timer = nullptr;
+    Tagespruefer* m_timer = nullptr;
     QPointer<Tool_Kalender_3MK> m_3mk;
 };
 

@@ -20,6 +20,13 @@ namespace plmk {
 
 class Tool_Kalender_3MK_Filter;
 
+namespace dreimonat {
+// The colours of a widget of the calendar or its filter window.
+void farben(QWidget* w, const QColor& vorder, const QColor& hinter, bool deckend);
+// The locale's full weekday name, 1 = Sunday ... 7 = Saturday.
+QString tagesname(int wochentag);
+} // namespace dreimonat
+
 // A month title: pressed it looks sunken; released, it pages the months
 // (left button forward, right button back).
 class Kalender_3MK_Titel : public QLabel {
@@ -126,23 +133,6 @@ private:
     QPushButton* m_tbar = nullptr;
     QTimer* m_timer = nullptr;
     QPointer<Tool_Kalender_3MK_Filter> m_filter;
-};
-
-// The weekday filter's window: seven weekdays and "today", OK and Cancel.
-class Tool_Kalender_3MK_Filter : public Fenster {
-    Q_OBJECT
-public:
-    explicit Tool_Kalender_3MK_Filter(Tool_Kalender_3MK* kalender);
-
-protected:
-    void texte_setzen() override;
-
-private:
-    QPointer<Tool_Kalender_3MK> m_kalender;
-    std::array<QCheckBox*, 7> m_tage{};
-    QCheckBox* m_heute;
-    QPushButton* m_ok;
-    QPushButton* m_abbruch;
 };
 
 } // namespace plmk

@@ -1,12 +1,14 @@
 #include "Tool_Stoppuhr.h"
 
-#include "alarm_gemeinsam.h"
+#include "anzeigeblock.h"
+#include "benutzermeldung_fenster.h"
+#include "zaehlerzeit.h"
 
 #include "Mod_Host.h"
 #include "Mod_Variablen.h"
-#include "uhr.h"
+#include "Mod_Sprache.h"
+#include "Mod_Steuerelemente.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -19,26 +21,17 @@ QString text(const char* schluessel)
 {
     return Sprachtext(abschnitt, QLatin1String(schluessel));
 }
-
-qint64 jetzt_ms()
-{
-    return plattform::Programmuhr().monoton_ms();
-}
 } // namespace
 
 Tool_Stoppuhr::Tool_Stoppuhr() : Modulfenster(QStringLiteral("Tool_Stoppuhr"))
 {
     QWidget* c = container();
-    m_display = Anzeigefeld(c, "Display", 150, 150, 1500, 735, Farbrolle::Display);
-    lbl_Display_Status = Anzeigefeld(m_display, "lbl_Display_Status", 0, 90, 1500, 240, Farbrolle::DisplayText);
-    lbl_Display_Zeit_Stoppuhr =
-        Anzeigefeld(m_display, "lbl_Display_Zeit_Stoppuhr", 0, 360, 1500, 330, Farbrolle::DisplayText, 12.75);
+    m_anzeige = new Anzeigeblock(c, "lbl_Display_Zeit_Stoppuhr", false);
     cmd_StartStop = Schaltflaeche(c, "cmd_StartStop", 150, 1020, 735, 375);
     cmd_neu = Schaltflaeche(c, "cmd_neu", 915, 1020, 735, 375);
 
     Timer_Stoppuhr = Sekundentakt(this, "Timer_Stoppuhr");
     connect(Timer_Stoppuhr, &QTimer::timeout, this, &Tool_Stoppuhr::Timer_Stoppuhr_Timer);
-    m_blinker = new Statusblinker(c, lbl_Display_Status);
 
     connect(cmd_StartStop, &QPushButton::clicked, this, &Tool_Stoppuhr::cmd_StartStop_Click);
     connect(cmd_neu, &QPushButton::clicked, this, &Tool_Stoppuhr::cmd_neu_Click);
@@ -46,12 +39,12 @@ Tool_Stoppuhr::Tool_Stoppuhr() : Modulfenster(QStringLiteral("Tool_Stoppuhr"))
     m_zeittrenner = Mod_Variablen::Zeit_Trennzeichen;
     laden();
     anzeigen();
-    cmd_neu->setEnabled(false);
+    Schaltflaechen_aktualisieren();
 }
 
 QString Tool_Stoppuhr::Zeit_Stoppuhr() const
 {
-    return Zeit_formatieren(m_zaehler.sekunden(jetzt_ms()), m_zeittrenner);
+    return Zeit_formatieren(m_zaehler.sekunden(Zaehler_jetzt_ms()), m_zeittrenner);
 }
 
 void Tool_Stoppuhr::setzen(qint64 sekunden)
@@ -64,24 +57,30 @@ void Tool_Stoppuhr::setzen(qint64 sekunden)
 
 void Tool_Stoppuhr::texte_setzen()
 {
-    m_lauf.lesen(abschnitt);
+    m_startknopf.lesen(abschnitt);
+    m_anzeige->texte_lesen(abschnitt);
     Bezeichner_max_24_Stunden = text("Meldung: max. 24 Stunden");
     cmd_neu->setText(text("cmd_Neu.Caption"));
     cmd_neu->setToolTip(text("cmd_Neu.ToolTipText"));
-    lbl_Display_Status->setToolTip(text("lbl_Display_Status.ToolTipText"));
-    lbl_Display_Zeit_Stoppuhr->setToolTip(text("lbl_Display_Zeit_Stoppuhr.ToolTipText"));
 
-    m_lauf.zeigen(Laeuft(), cmd_StartStop, lbl_Display_Status);
+    m_startknopf.zeigen(Laeuft(), cmd_StartStop);
 }
 
 void Tool_Stoppuhr::anzeigen()
 {
-    lbl_Display_Zeit_Stoppuhr->setText(Zeit_Stoppuhr());
+    m_anzeige->zeit_zeigen(Zeit_Stoppuhr());
+}
+
+// The buttons as the counter's state has them.
+void Tool_Stoppuhr::Schaltflaechen_aktualisieren()
+{
+    cmd_StartStop->setEnabled(!m_zaehler.an_der_grenze());
+    cmd_neu->setEnabled(m_zaehler.neu_moeglich());
 }
 
 void Tool_Stoppuhr::naechster_tick()
 {
-    Timer_Stoppuhr->start(int(m_zaehler.bis_zur_naechsten_sekunde(jetzt_ms())));
+    Timer_Stoppuhr->start(int(m_zaehler.bis_zur_naechsten_sekunde(Zaehler_jetzt_ms())));
 }
 
 void Tool_Stoppuhr::cmd_StartStop_Click()
@@ -90,22 +89,22 @@ void Tool_Stoppuhr::cmd_StartStop_Click()
         anhalten();
         return;
     }
-    m_zaehler.starten(jetzt_ms());
+    m_zaehler.starten(Zaehler_jetzt_ms());
     if (!Laeuft())
         return;
-    m_lauf.zeigen(true, cmd_StartStop, lbl_Display_Status);
+    m_startknopf.zeigen(true, cmd_StartStop);
+    m_anzeige->status_zeigen(true);
     naechster_tick();
-    m_blinker->setzen(true);
-    cmd_neu->setEnabled(false);
+    Schaltflaechen_aktualisieren();
 }
 
 void Tool_Stoppuhr::anhalten()
 {
-    m_zaehler.anhalten(jetzt_ms());
-    m_lauf.zeigen(false, cmd_StartStop, lbl_Display_Status);
+    m_zaehler.anhalten(Zaehler_jetzt_ms());
+    m_startknopf.zeigen(false, cmd_StartStop);
+    m_anzeige->status_zeigen(false);
     Timer_Stoppuhr->stop();
-    m_blinker->setzen(false);
-    cmd_neu->setEnabled(true);
+    Schaltflaechen_aktualisieren();
     anzeigen();
 }
 
@@ -113,22 +112,20 @@ void Tool_Stoppuhr::cmd_neu_Click()
 {
     m_zaehler.neu();
     anzeigen();
-    cmd_neu->setEnabled(false);
-    cmd_StartStop->setEnabled(true);
+    Schaltflaechen_aktualisieren();
 }
 
 void Tool_Stoppuhr::Timer_Stoppuhr_Timer()
 {
     if (!Laeuft())
         return;
-    const bool grenze = m_zaehler.grenze_erreicht(jetzt_ms());
+    const bool grenze = m_zaehler.grenze_erreicht(Zaehler_jetzt_ms());
     anzeigen();
     if (!grenze) {
         naechster_tick();
         return;
     }
     anhalten();
-    cmd_StartStop->setEnabled(false);
     Hauptfenster_hervorholen();
     Meldungsfenster_zeigen(m_msgbox, QStringLiteral("Tool_Stoppuhr_Msgbox"), Hauptfenster_Titel(),
                            Bezeichner_max_24_Stunden);

@@ -2,21 +2,20 @@
 // The stopwatch: counts up from 00:00:00 in the background; stops by itself
 // at 24:00:00 with a message.
 
-#include "alarm_gemeinsam.h"
-#include "countdown_zaehler.h"
+#include "start_stopp.h"
+#include "stoppuhr_logik.h"
 
 #include "Meldungsfenster.h"
 #include "Modulfenster.h"
 
 #include <QPointer>
 
-class QLabel;
 class QPushButton;
 class QTimer;
 
 namespace plmk {
 
-class Statusblinker;
+class Anzeigeblock;
 
 class Tool_Stoppuhr : public Modulfenster {
     Q_OBJECT
@@ -39,19 +38,17 @@ protected:
 private:
     void anhalten();
     void anzeigen();
+    void Schaltflaechen_aktualisieren();
     void naechster_tick();
 
-    QLabel* m_display;
-    QLabel* lbl_Display_Status;
-    QLabel* lbl_Display_Zeit_Stoppuhr;
+    Anzeigeblock* m_anzeige;
     QPushButton* cmd_StartStop;
     QPushButton* cmd_neu;
     QTimer* Timer_Stoppuhr;
-    Statusblinker* m_blinker;
     QPointer<Meldungsfenster> m_msgbox;
     Stoppuhrzaehler m_zaehler;
     QString m_zeittrenner;
-    Laufbeschriftung m_lauf;
+    Startknopf m_startknopf;
     QString Bezeichner_max_24_Stunden;
 };
 

@@ -307,12 +307,7 @@ void Tool_Uhrzeit::Zeitzone_anzeigen()
     Text_einpassen(m_name, Wort_entfernen(n, name), 8.25);
     m_name->setToolTip(m_tip_name + u' ' + name);
     m_normal_sommer->setText(Wort_lesen(n, name));
-    QString tip;
-    if (z.Sommerzeit_aktiv && z.Beginn_Sommerzeit.isValid())
-        tip = Datum_Zeit_Text(z.Beginn_Sommerzeit) + QStringLiteral(" - ") + Datum_Zeit_Text(z.Beginn_Normalzeit);
-    else if (!z.Sommerzeit_aktiv && z.Beginn_Normalzeit.isValid())
-        tip = u'[' + Datum_Zeit_Text(z.Beginn_Normalzeit) + QStringLiteral(" - ") + Datum_Zeit_Text(z.Beginn_Sommerzeit) + u']';
-    m_normal_sommer->setToolTip(tip);
+    m_normal_sommer->setToolTip(Sommerzeit_Tooltip(z));
     m_gmt->setText(z.gueltig ? GMT_Text(z.Offset_aktuell(), true) : QStringLiteral("---"));
     m_gmt->setToolTip(m_tip_gmt);
     m_zeit->setToolTip(m_tip_systemzeit);

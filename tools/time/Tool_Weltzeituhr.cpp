@@ -197,12 +197,7 @@ void Tool_Weltzeituhr::Weltzeituhr_anzeigen()
     Text_einpassen(m_name, bezeichnung.isEmpty() ? vorn : bezeichnung, 8.25);
     m_name->setToolTip(m_tip_name + u' ' + vorn + u' ' + GMT_Text(z2.Offset_aktuell(), true));
     m_normal_sommer->setText(Wort_lesen(n, name));
-    QString tip;
-    if (z2.Sommerzeit_aktiv && z2.Beginn_Sommerzeit.isValid())
-        tip = Datum_Zeit_Text(z2.Beginn_Sommerzeit) + QStringLiteral(" - ") + Datum_Zeit_Text(z2.Beginn_Normalzeit);
-    else if (!z2.Sommerzeit_aktiv && z2.Beginn_Normalzeit.isValid())
-        tip = u'[' + Datum_Zeit_Text(z2.Beginn_Normalzeit) + QStringLiteral(" - ") + Datum_Zeit_Text(z2.Beginn_Sommerzeit) + u']';
-    m_normal_sommer->setToolTip(tip);
+    m_normal_sommer->setToolTip(Sommerzeit_Tooltip(z2));
     m_zeit->setToolTip(m_tip_zeit + u' ' + (bezeichnung.isEmpty() ? QString() : bezeichnung + u' ') + u'[' + name + u']');
     if (!z1.gueltig) {
         m_differenz.reset();

@@ -394,4 +394,14 @@ QString Datum_Zeit_Text(const QDateTime& wert)
     return Kurzes_Datum(wert.date()) + u' ' + Lange_Zeit(wert.time());
 }
 
+QString Sommerzeit_Tooltip(const Zonendaten& z)
+{
+    if (z.Sommerzeit_aktiv && z.Beginn_Sommerzeit.isValid())
+        return Datum_Zeit_Text(z.Beginn_Sommerzeit) + QStringLiteral(" - ") + Datum_Zeit_Text(z.Beginn_Normalzeit);
+    if (!z.Sommerzeit_aktiv && z.Beginn_Normalzeit.isValid())
+        return u'[' + Datum_Zeit_Text(z.Beginn_Normalzeit) + QStringLiteral(" - ") + Datum_Zeit_Text(z.Beginn_Sommerzeit)
+            + u']';
+    return {};
+}
+
 } // namespace plmk

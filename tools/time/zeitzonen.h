@@ -108,4 +108,9 @@ QString Wort_lesen(int n, const QString& text);
 // date alone at midnight; empty for an empty value.
 QString Datum_Zeit_Text(const QDateTime& wert);
 
+// The tooltip of a zone's summer/normal time field: in summer time its span
+// "begin - end"; in normal time the next span in brackets; empty when the
+// zone has no summer time.
+QString Sommerzeit_Tooltip(const Zonendaten& z);
+
 } // namespace plmk

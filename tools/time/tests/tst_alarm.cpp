@@ -4,6 +4,7 @@
 #include "alarm_testuhr.h"
 
 #include "Tool_Alarm.h"
+#include "alarm_logik.h"
 #include "alarm_regel.h"
 
 #include "Main_Hauptfenster.h"
@@ -142,6 +143,36 @@ private slots:
                  QDateTime::fromString(QStringLiteral("2025-03-30T03:00:00+02:00"), Qt::ISODate));
         QCOMPARE(Alarmregel::Alarmmoment(QDate(2025, 10, 26), 2, 30),
                  QDateTime::fromString(QStringLiteral("2025-10-26T02:30:00+02:00"), Qt::ISODate));
+    }
+
+    // The alarm's state lives in the Alarm, with no window: the stored time
+    // and message, the status, no time change while on, no firing while off.
+    void zustand_ohne_fenster()
+    {
+        const auto um = [](const char* iso) { return QDateTime::fromString(QLatin1String(iso), Qt::ISODate); };
+        Alarm a;
+        a.laden(QStringLiteral("Vorgabe"));
+        QCOMPARE(a.meldung(), QStringLiteral("Vorgabe"));
+        QVERIFY(!a.ist_an());
+        QVERIFY(!Alarm::war_an());
+        a.zeit_aendern(-1, -1);
+        a.meldung_setzen(QStringLiteral("Tee"));
+        a.einschalten();
+        QVERIFY(Alarm::war_an());
+        a.zeit_aendern(1, 1); // on: unchanged
+        QCOMPARE(a.stunde(), 23);
+        QCOMPARE(a.minute(), 59);
+        QVERIFY(a.pruefen(um("2025-06-10T23:59:00+02:00")));
+        a.ausschalten();
+        QVERIFY(!Alarm::war_an());
+        QVERIFY(!a.pruefen(um("2025-06-11T23:59:00+02:00")));
+
+        Alarm wieder;
+        wieder.laden(QStringLiteral("Vorgabe"));
+        QCOMPARE(wieder.stunde(), 23);
+        QCOMPARE(wieder.minute(), 59);
+        QCOMPARE(wieder.meldung(), QStringLiteral("Tee"));
+        QVERIFY(!wieder.ist_an());
     }
 
     void zeit_einstellen_data()
@@ -305,7 +336,7 @@ private slots:
         QFETCH(QString, status);
         Einstellung_setzen(QStringLiteral("Tool_Alarm"), QStringLiteral("AlarmStatus"), status);
         Einstellung_setzen(QStringLiteral("mnuAnzeigenModul"), QStringLiteral("Alarm"), QStringLiteral("Aus"));
-        Zaehlmodule_anmelden();
+        Alarmmodule_anmelden();
         Mod_Variablen::Autorun = true;
         Systray_starten();
         Mod_Variablen::Autorun = false;
@@ -323,7 +354,7 @@ private slots:
     // The end of the program stops and closes the three sound slots.
     void programmende_schliesst_klaenge()
     {
-        Zaehlmodule_anmelden();
+        Alarmmodule_anmelden();
         Hauptfenster_holen();
         Programm_Ende(Schliessgrund::Programm);
         const QStringList b = Medienrekorder().befehle();
@@ -345,4 +376,4 @@ int main(int argc, char** argv)
     return QTest::qExec(&t, argc, argv);
 }
 
-#include "alarm_tests.moc"
+#include "tst_alarm.moc"

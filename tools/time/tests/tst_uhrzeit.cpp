@@ -365,4 +365,4 @@ private slots:
 };
 
 QTEST_MAIN(TstUhrzeit)
-#include "Tool_Uhrzeit_tests.moc"
+#include "tst_uhrzeit.moc"

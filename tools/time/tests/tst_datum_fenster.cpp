@@ -444,4 +444,4 @@ private slots:
 };
 
 QTEST_MAIN(TstDatumFenster)
-#include "datum_fenster_tst.moc"
+#include "tst_datum_fenster.moc"

@@ -375,4 +375,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TstDatum)
-#include "datum_tst.moc"
+#include "tst_datum.moc"

@@ -322,7 +322,34 @@ private slots:
         QCOMPARE(Wort_entfernen(n, text), ohne_letztes);
         QCOMPARE(Wort_lesen(n, text), letztes);
     }
+
+    // The summer/normal time tooltip of the clock and the world clock.
+    void summer_time_tooltip_data()
+    {
+        QTest::addColumn<bool>("sommer");
+        QTest::addColumn<bool>("mit_regel");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("in summer time: its span") << true << true << "%1 - %2";
+        QTest::newRow("in normal time: the next span, bracketed") << false << true << "[%2 - %1]";
+        QTest::newRow("no summer time") << false << false << "";
+    }
+    void summer_time_tooltip()
+    {
+        QFETCH(bool, sommer);
+        QFETCH(bool, mit_regel);
+        QFETCH(QString, form);
+        Zonendaten z;
+        z.Sommerzeit_aktiv = sommer;
+        if (mit_regel) {
+            z.Beginn_Sommerzeit = wand(2025, 3, 30, 2);
+            z.Beginn_Normalzeit = wand(2025, 10, 26, 3);
+        }
+        const QString erwartet = form.isEmpty() ? QString()
+                                                : form.arg(Datum_Zeit_Text(z.Beginn_Sommerzeit),
+                                                           Datum_Zeit_Text(z.Beginn_Normalzeit));
+        QCOMPARE(Sommerzeit_Tooltip(z), erwartet);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstZeitzonen)
-#include "zeitzonen_tests.moc"
+#include "tst_zeitzonen.moc"

@@ -239,4 +239,4 @@ private slots:
 };
 
 QTEST_MAIN(TstWeltzeituhr)
-#include "Tool_Weltzeituhr_tests.moc"
+#include "tst_weltzeituhr.moc"

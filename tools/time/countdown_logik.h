@@ -4,13 +4,9 @@
 // the remaining time is read from a monotonic clock, so late timer ticks do
 // not stretch it.
 
-#include <QString>
 #include <QtGlobal>
 
 namespace plmk {
-
-// hh, mm and ss with two digits each, joined by the separator.
-QString Zeit_formatieren(qint64 sekunden, const QString& trenner);
 
 class Countdownzaehler {
 public:
@@ -45,31 +41,6 @@ private:
     qint64 gezeigt() const; // whole seconds shown while stopped
 
     qint64 m_rest_ms = 0; // remaining when stopped, or at the start of the run
-    qint64 m_start_ms = 0;
-    bool m_laeuft = false;
-};
-
-class Stoppuhrzaehler {
-public:
-    static constexpr qint64 grenze = 24 * 3600;
-
-    qint64 sekunden(qint64 jetzt_ms) const; // whole seconds, at most 24:00:00
-    bool laeuft() const { return m_laeuft; }
-
-    void starten(qint64 jetzt_ms);
-    void anhalten(qint64 jetzt_ms);
-    void neu();
-    void setzen(qint64 sekunden);
-
-    // While running: true once, when 24:00:00 is reached; then stopped there.
-    bool grenze_erreicht(qint64 jetzt_ms);
-
-    qint64 bis_zur_naechsten_sekunde(qint64 jetzt_ms) const;
-
-private:
-    qint64 gemessen_ms(qint64 jetzt_ms) const;
-
-    qint64 m_vorher_ms = 0; // measured before the current run
     qint64 m_start_ms = 0;
     bool m_laeuft = false;
 };

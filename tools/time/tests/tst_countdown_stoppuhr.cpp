@@ -5,7 +5,9 @@
 
 #include "Tool_Countdown.h"
 #include "Tool_Stoppuhr.h"
-#include "countdown_zaehler.h"
+#include "countdown_logik.h"
+#include "stoppuhr_logik.h"
+#include "zaehlerzeit.h"
 
 #include "Main_Hauptfenster.h"
 #include "Mod_Programm.h"
@@ -115,35 +117,52 @@ private slots:
         QCOMPARE(z.sekunden(0), nachher);
     }
 
-    // The running countdown reads the clock: a part second shows as a full one.
-    void countdown_laeuft_nach_der_uhr_data()
+    // Running, both counters read the clock: the countdown shows a part
+    // second as a full one, the stopwatch counts whole seconds; each ends
+    // (at 00:00:00, at 24:00:00) once, at the check that finds it there.
+    void zaehler_nach_der_uhr_data()
     {
-        QTest::addColumn<qint64>("dauer");
+        QTest::addColumn<bool>("stoppuhr");
+        QTest::addColumn<qint64>("vorher");
         QTest::addColumn<qint64>("vergangen_ms");
         QTest::addColumn<qint64>("angezeigt");
-        QTest::addColumn<bool>("abgelaufen");
-        QTest::newRow("start") << qint64(60) << qint64(0) << qint64(60) << false;
-        QTest::newRow("half a second") << qint64(60) << qint64(500) << qint64(60) << false;
-        QTest::newRow("one second") << qint64(60) << qint64(1000) << qint64(59) << false;
-        QTest::newRow("a tick 5 s late") << qint64(60) << qint64(5000) << qint64(55) << false;
-        QTest::newRow("just before the end") << qint64(60) << qint64(59999) << qint64(1) << false;
-        QTest::newRow("the end") << qint64(60) << qint64(60000) << qint64(0) << true;
-        QTest::newRow("long after the end") << qint64(60) << qint64(3600000) << qint64(0) << true;
+        QTest::addColumn<bool>("ende");
+        QTest::newRow("countdown: start") << false << qint64(60) << qint64(0) << qint64(60) << false;
+        QTest::newRow("countdown: half a second") << false << qint64(60) << qint64(500) << qint64(60) << false;
+        QTest::newRow("countdown: one second") << false << qint64(60) << qint64(1000) << qint64(59) << false;
+        QTest::newRow("countdown: a tick 5 s late") << false << qint64(60) << qint64(5000) << qint64(55) << false;
+        QTest::newRow("countdown: just before the end") << false << qint64(60) << qint64(59999) << qint64(1) << false;
+        QTest::newRow("countdown: the end") << false << qint64(60) << qint64(60000) << qint64(0) << true;
+        QTest::newRow("countdown: long after the end") << false << qint64(60) << qint64(3600000) << qint64(0) << true;
+        QTest::newRow("stopwatch: 00:00:59 + 1 s") << true << hms(0, 0, 59) << qint64(1000) << hms(0, 1, 0) << false;
+        QTest::newRow("stopwatch: 00:59:59 + 1 s") << true << hms(0, 59, 59) << qint64(1000) << hms(1, 0, 0) << false;
+        QTest::newRow("stopwatch: part second") << true << hms(0, 0, 0) << qint64(999) << hms(0, 0, 0) << false;
+        QTest::newRow("stopwatch: late tick") << true << hms(0, 0, 10) << qint64(5300) << hms(0, 0, 15) << false;
+        QTest::newRow("stopwatch: 23:59:59 + 1 s") << true << hms(23, 59, 59) << qint64(1000) << hms(24, 0, 0) << true;
+        QTest::newRow("stopwatch: suspended past the limit")
+            << true << hms(23, 0, 0) << qint64(7200000) << hms(24, 0, 0) << true;
     }
-    void countdown_laeuft_nach_der_uhr()
+    void zaehler_nach_der_uhr()
     {
-        QFETCH(qint64, dauer);
+        QFETCH(bool, stoppuhr);
+        QFETCH(qint64, vorher);
         QFETCH(qint64, vergangen_ms);
         QFETCH(qint64, angezeigt);
-        QFETCH(bool, abgelaufen);
-        Countdownzaehler z;
-        z.setzen(dauer);
-        z.starten(10000);
-        QCOMPARE(z.sekunden(10000 + vergangen_ms), angezeigt);
-        QCOMPARE(z.abgelaufen(10000 + vergangen_ms), abgelaufen);
-        QCOMPARE(z.laeuft(), !abgelaufen);
-        if (abgelaufen)
-            QVERIFY(!z.abgelaufen(10000 + vergangen_ms + 1000)); // once only
+        QFETCH(bool, ende);
+        const qint64 start = 10000, jetzt = start + vergangen_ms;
+        const auto pruefen = [&](auto z, auto endet) {
+            z.setzen(vorher);
+            z.starten(start);
+            QCOMPARE(z.sekunden(jetzt), angezeigt);
+            QCOMPARE(endet(z, jetzt), ende);
+            QCOMPARE(z.laeuft(), !ende);
+            if (ende)
+                QVERIFY(!endet(z, jetzt + 1000)); // once only
+        };
+        if (stoppuhr)
+            pruefen(Stoppuhrzaehler(), [](Stoppuhrzaehler& z, qint64 t) { return z.grenze_erreicht(t); });
+        else
+            pruefen(Countdownzaehler(), [](Countdownzaehler& z, qint64 t) { return z.abgelaufen(t); });
     }
 
     void countdown_anhalten_und_weiter()
@@ -171,31 +190,25 @@ private slots:
         QCOMPARE(teil.sekunden(0), hms(0, 0, 1));
     }
 
-    void stoppuhr_zaehlt_data()
+    // What the stopwatch's buttons follow: "new" once it was started, and no
+    // start at 24:00:00 until "new".
+    void stoppuhr_zustand()
     {
-        QTest::addColumn<qint64>("vorher");
-        QTest::addColumn<qint64>("vergangen_ms");
-        QTest::addColumn<qint64>("angezeigt");
-        QTest::addColumn<bool>("grenze");
-        QTest::newRow("00:00:59 + 1 s") << hms(0, 0, 59) << qint64(1000) << hms(0, 1, 0) << false;
-        QTest::newRow("00:59:59 + 1 s") << hms(0, 59, 59) << qint64(1000) << hms(1, 0, 0) << false;
-        QTest::newRow("part second") << hms(0, 0, 0) << qint64(999) << hms(0, 0, 0) << false;
-        QTest::newRow("late tick") << hms(0, 0, 10) << qint64(5300) << hms(0, 0, 15) << false;
-        QTest::newRow("23:59:59 + 1 s") << hms(23, 59, 59) << qint64(1000) << hms(24, 0, 0) << true;
-        QTest::newRow("suspended past the limit") << hms(23, 0, 0) << qint64(7200000) << hms(24, 0, 0) << true;
-    }
-    void stoppuhr_zaehlt()
-    {
-        QFETCH(qint64, vorher);
-        QFETCH(qint64, vergangen_ms);
-        QFETCH(qint64, angezeigt);
-        QFETCH(bool, grenze);
         Stoppuhrzaehler z;
-        z.setzen(vorher);
-        z.starten(500);
-        QCOMPARE(z.sekunden(500 + vergangen_ms), angezeigt);
-        QCOMPARE(z.grenze_erreicht(500 + vergangen_ms), grenze);
-        QCOMPARE(z.laeuft(), !grenze);
+        QVERIFY(!z.neu_moeglich());
+        z.starten(0);
+        QVERIFY(!z.neu_moeglich());
+        z.anhalten(0); // stopped at once: still something to clear
+        QVERIFY(z.neu_moeglich());
+        QVERIFY(!z.an_der_grenze());
+        z.starten(0);
+        QVERIFY(z.grenze_erreicht(Stoppuhrzaehler::grenze * 1000));
+        QVERIFY(z.an_der_grenze());
+        z.starten(0);
+        QVERIFY(!z.laeuft());
+        z.neu();
+        QVERIFY(!z.neu_moeglich());
+        QVERIFY(!z.an_der_grenze());
     }
 
     // The countdown window: its buttons by state.
@@ -327,4 +340,4 @@ private slots:
 };
 
 QTEST_MAIN(TstCountdownStoppuhr)
-#include "countdown_stoppuhr_tests.moc"
+#include "tst_countdown_stoppuhr.moc"

@@ -6,12 +6,11 @@
 
 #include "Mod_Module.h"
 #include "Mod_Host.h"
-#include "Mod_Main_Einstellungen.h"
 #include "Mod_Audio.h"
 
 namespace plmk {
 
-void Zaehlmodule_anmelden()
+void Alarmmodule_anmelden()
 {
     Modulfabrik_registrieren(QStringLiteral("Alarm"), [] { return new Tool_Alarm; });
     Modulfabrik_registrieren(QStringLiteral("Countdown"), [] { return new Tool_Countdown; });
@@ -21,7 +20,7 @@ void Zaehlmodule_anmelden()
 
     // Started hidden by the autostart entry: an alarm that was on goes on again.
     Bei_Autorun([] {
-        if (Einstellung(QStringLiteral("Tool_Alarm"), QStringLiteral("AlarmStatus"), QStringLiteral("Aus")) != u"An")
+        if (!Alarm::war_an())
             return;
         if (auto* alarm = qobject_cast<Tool_Alarm*>(Host_Modulfenster(QStringLiteral("Alarm"))); alarm && !alarm->ist_an())
             alarm->cmd_An_Click();
