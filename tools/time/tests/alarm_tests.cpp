@@ -1,7 +1,7 @@
 // The alarm: when it fires (Europe/Berlin, with summer time), and what its
 // window does when it fires.
 
-#include "alarm_testuhr.h"
+#include "testuhr.h"
 
 #include "Tool_Alarm.h"
 #include "alarm_regel.h"
@@ -35,7 +35,8 @@ namespace {
 class TstAlarm : public QObject {
     Q_OBJECT
 
-    test::Testuhr m_uhr;
+    Testuhr m_uhr;
+    Uhr_ersetzen m_uhr_ersatz{&m_uhr};
     Stumm m_stumm;
 
 private slots:
@@ -45,13 +46,11 @@ private slots:
         if (qEnvironmentVariableIsEmpty("PLMK_DATA_DIR"))
             qputenv("PLMK_DATA_DIR", ordner.filePath(QStringLiteral("plmkdata")).toUtf8());
         pfade::datenordner_bereitstellen();
-        plattform::Programmuhr_ersetzen(&m_uhr);
         Mediengeraet_ersetzen(&m_stumm);
     }
 
     void cleanupTestCase()
     {
-        plattform::Programmuhr_ersetzen(nullptr);
         Mediengeraet_ersetzen(nullptr);
     }
 

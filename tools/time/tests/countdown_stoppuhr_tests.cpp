@@ -1,7 +1,7 @@
 // Countdown and stopwatch: their arithmetic, and the windows measuring time
 // from the monotonic clock, so late ticks do not stretch them.
 
-#include "alarm_testuhr.h"
+#include "testuhr.h"
 
 #include "Tool_Countdown.h"
 #include "Tool_Stoppuhr.h"
@@ -51,7 +51,8 @@ QString knoepfe(QObject* f, const QList<const char*>& namen)
 class TstCountdownStoppuhr : public QObject {
     Q_OBJECT
 
-    test::Testuhr m_uhr;
+    Testuhr m_uhr;
+    Uhr_ersetzen m_uhr_ersatz{&m_uhr};
     Stumm m_stumm;
 
 private slots:
@@ -61,7 +62,6 @@ private slots:
         if (qEnvironmentVariableIsEmpty("PLMK_DATA_DIR"))
             qputenv("PLMK_DATA_DIR", ordner.filePath(QStringLiteral("plmkdata")).toUtf8());
         pfade::datenordner_bereitstellen();
-        plattform::Programmuhr_ersetzen(&m_uhr);
         Mediengeraet_ersetzen(&m_stumm);
         QFile f(pfade::datendatei(QStringLiteral("notify.mp3")));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -69,7 +69,6 @@ private slots:
 
     void cleanupTestCase()
     {
-        plattform::Programmuhr_ersetzen(nullptr);
         Mediengeraet_ersetzen(nullptr);
     }
 
