@@ -14,6 +14,7 @@
 #include "Mod_Variablen.h"
 #include "Mod_Sprache.h"
 #include "bildschirmschoner.h"
+#include "systray.h"
 #include "ini_datei.h"
 #include "pfade.h"
 #include "Mod_Main_Einstellungen.h"
@@ -24,7 +25,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QSystemTrayIcon>
+#include <memory>
 #include <vector>
 
 namespace plmk {
@@ -35,7 +36,7 @@ namespace {
 
 Main_Menue* menue = nullptr;
 QPointer<Main_Hauptfenster> haupt;
-QPointer<QSystemTrayIcon> symbol;
+std::unique_ptr<plattform::Traysymbol> symbol;
 QObject* systray_form = nullptr;
 bool endet = false;
 
@@ -103,14 +104,14 @@ void hervorholen()
 {
     // Wake the screen first: the pointer to the screen's centre ends a running
     // saver, and the desktop (or the X server) is told of user activity.
-    if (plattform::Bildschirmschoner_aktiv()) {
+    if (plattform::Programm_Bildschirmschoner().aktiv()) {
         if (QScreen* schirm = QGuiApplication::primaryScreen()) {
             const QRect g = schirm->geometry();
             QCursor::setPos(schirm, qRound(g.width() / 2.0), qRound(g.height() / 2.0));
         }
         QCoreApplication::processEvents();
     }
-    plattform::Bildschirmschoner_beenden();
+    plattform::Programm_Bildschirmschoner().beenden();
 
     Main_Hauptfenster* h = Hauptfenster_holen();
     if (!h)
@@ -211,8 +212,8 @@ void Programm_Ende(Schliessgrund grund)
     Ende_Aufgaben_ausfuehren();
 
     if (symbol) {
-        symbol->hide();
-        delete symbol.data();
+        symbol->verbergen();
+        symbol.reset();
     }
     Buttons_freigeben();
 
@@ -264,7 +265,7 @@ void Nebenfenster_beim_Start_zeigen(QWidget* hauptfenster)
 
 bool Systray_verfuegbar()
 {
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    return plattform::Programm_Systray().verfuegbar();
 }
 
 
@@ -274,16 +275,13 @@ void Systray_starten()
         systray_form = new QObject;
         systray_form->setObjectName(QStringLiteral("Main_Systray"));
         Debug_Eintrag(QStringLiteral("Main_Systray"), QStringLiteral("Form_Load"));
-        symbol = new QSystemTrayIcon(QApplication::windowIcon());
-        symbol->setObjectName(QStringLiteral("Systray_Symbol"));
-        symbol->setContextMenu(Menue().mnuSystray());
-        QObject::connect(symbol, &QSystemTrayIcon::activated, [](QSystemTrayIcon::ActivationReason grund) {
-            if (grund == QSystemTrayIcon::Trigger)
-                Hauptfenster_zeigen();
-        });
+        symbol = plattform::Programm_Systray().symbol_anlegen(QStringLiteral("Systray_Symbol"));
+        symbol->symbol_setzen(QApplication::windowIcon());
+        symbol->menue_setzen(Menue().mnuSystray());
+        symbol->bei_klick([] { Hauptfenster_zeigen(); });
         Textziel_registrieren(Textziel::Programm, QStringLiteral("Main_Systray"), systray_form, [] {
             if (symbol)
-                symbol->setToolTip(Sprachtext(QStringLiteral("Main_Hauptfenster"), QStringLiteral("Main_Hauptfenster.Caption")));
+                symbol->tipp_setzen(Sprachtext(QStringLiteral("Main_Hauptfenster"), QStringLiteral("Main_Hauptfenster.Caption")));
             Menue().systray_texte_setzen();
         });
     }
@@ -300,7 +298,7 @@ void Systray_starten()
     } else {
         Hauptfenster_zeigen();
     }
-    symbol->show();
+    symbol->zeigen();
 }
 
 void Programm_einrichten()
@@ -314,7 +312,7 @@ void Programm_einrichten()
 void Programm_zuruecksetzen()
 {
     delete haupt.data();
-    delete symbol.data();
+    symbol.reset();
     delete systray_form;
     systray_form = nullptr;
     delete menue;

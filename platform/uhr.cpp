@@ -1,98 +1,19 @@
 #include "uhr.h"
 
-#include <QDBusConnection>
-#include <QDBusInterface>
-#include <QDBusReply>
-#include <QDateTime>
-
-#include <cerrno>
-#include <cstring>
 #include <ctime>
+#include <utility>
 
 namespace plmk::plattform {
 
 namespace {
+Uhr* ersatz = nullptr;
+} // namespace
 
-qint64 boottime_ms()
+qint64 Startzeit_ms()
 {
     timespec ts{};
     ::clock_gettime(CLOCK_BOOTTIME, &ts);
     return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-}
-
-// The system clock. Setting it goes through systemd-timedated, which asks the
-// user through polkit; without timedated a process that holds the right sets
-// it directly.
-class System final : public Uhr {
-public:
-    QDateTime jetzt() const override { return QDateTime::currentDateTime(); }
-    qint64 monoton_ms() const override { return boottime_ms(); }
-    bool simuliert() const override { return false; }
-
-    bool verstellen(qint64 ms, QString* fehler) override
-    {
-        QDBusConnection bus = QDBusConnection::systemBus();
-        if (bus.isConnected()) {
-            QDBusInterface timedate(QStringLiteral("org.freedesktop.timedate1"), QStringLiteral("/org/freedesktop/timedate1"),
-                                    QStringLiteral("org.freedesktop.timedate1"), bus);
-            if (timedate.isValid()) {
-                // Relative: the shift is applied to the clock as it is when the
-                // change is made; interactive: polkit may ask for a password,
-                // so the answer may take as long as the user types (the
-                // default 25 s would report a change that still happens as
-                // refused).
-                timedate.setTimeout(5 * 60 * 1000);
-                QDBusReply<void> antwort = timedate.call(QStringLiteral("SetTime"), qlonglong(ms) * 1000, true, true);
-                if (antwort.isValid())
-                    return true;
-                if (fehler)
-                    *fehler = antwort.error().message();
-                return false;
-            }
-        }
-        timespec ts{};
-        ::clock_gettime(CLOCK_REALTIME, &ts);
-        qint64 ns = qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec + ms * 1000000;
-        ts.tv_sec = time_t(ns / 1000000000);
-        ts.tv_nsec = long(ns % 1000000000);
-        if (::clock_settime(CLOCK_REALTIME, &ts) == 0)
-            return true;
-        if (fehler)
-            *fehler = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-};
-
-// A clock inside the program: setting it moves only the program's time.
-class Simuliert final : public Uhr {
-public:
-    QDateTime jetzt() const override { return QDateTime::currentDateTime().addMSecs(m_versatz); }
-    qint64 monoton_ms() const override { return boottime_ms(); }
-    bool simuliert() const override { return true; }
-    bool verstellen(qint64 ms, QString*) override
-    {
-        m_versatz += ms;
-        return true;
-    }
-
-private:
-    qint64 m_versatz = 0;
-};
-
-Uhr* ersatz = nullptr;
-
-} // namespace
-
-Uhr& Systemuhr()
-{
-    static System uhr;
-    return uhr;
-}
-
-Uhr& Simulierte_Uhr()
-{
-    static Simuliert uhr;
-    return uhr;
 }
 
 Uhr& Programmuhr()
@@ -103,9 +24,9 @@ Uhr& Programmuhr()
     return simuliert ? Simulierte_Uhr() : Systemuhr();
 }
 
-void Programmuhr_ersetzen(Uhr* uhr)
+Uhr* Programmuhr_ersetzen(Uhr* uhr)
 {
-    ersatz = uhr;
+    return std::exchange(ersatz, uhr);
 }
 
 } // namespace plmk::plattform

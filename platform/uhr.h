@@ -34,11 +34,16 @@ public:
 Uhr& Programmuhr();
 
 // Puts another clock in place (tests); nullptr goes back to the default. The
-// caller keeps ownership.
-void Programmuhr_ersetzen(Uhr* uhr);
+// caller keeps ownership. Returns the clock put in place before (nullptr: the
+// default), so a scope can give it back.
+Uhr* Programmuhr_ersetzen(Uhr* uhr);
 
-// The backends, for tests that want one explicitly.
+// The backends, for tests that want one explicitly: the system's (uhr_system,
+// in the D-Bus target) and the simulated one (uhr_simuliert).
 Uhr& Systemuhr();
 Uhr& Simulierte_Uhr();
+
+// CLOCK_BOOTTIME in milliseconds: the monotonic clock of both backends.
+qint64 Startzeit_ms();
 
 } // namespace plmk::plattform

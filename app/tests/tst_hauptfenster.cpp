@@ -19,6 +19,9 @@
 #include "programmhilfen.h"
 #include "testhilfen.h"
 #include "fensterhilfen.h"
+#include "fake_bildschirmschoner.h"
+#include "fake_dialoge.h"
+#include "fake_systray.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -304,11 +307,9 @@ private slots:
         aktion("mnuAudioDateienEintrag2An")->trigger();
         QCOMPARE(Einstellung(QStringLiteral("Audio_Dateien"), QStringLiteral("Countdown_Status"), QStringLiteral("?")), QStringLiteral("An"));
         // Loading a file that exists fills the empty slot; a missing one changes nothing.
-        const auto waehlt = [](const QString& name) {
-            Mod_cCommonDialog::Dateidialog = [name](const Dateidialog_Anfrage&) {
-                return Dateidialog_Antwort{true, pfade::datendatei(name), 1, 0};
-            };
-        };
+        testhilfen::Fake_Dialoge dialoge;
+        testhilfen::Dialog_ersetzen ersatz(&dialoge);
+        const auto waehlt = [&](const QString& name) { dialoge.antworten = {pfade::datendatei(name)}; };
         waehlt(QStringLiteral("nichtda.mp3"));
         aktion("mnuAudioDateienEintrag1DateiLaden")->trigger();
         QCOMPARE(m.klangplatz(1).name, QStringLiteral("leer"));
@@ -316,7 +317,6 @@ private slots:
         aktion("mnuAudioDateienEintrag1DateiLaden")->trigger();
         QCOMPARE(m.klangplatz(1).name, QStringLiteral("da.wav"));
         QCOMPARE(m.klangplatz(1).status, QStringLiteral("An"));
-        Mod_cCommonDialog::Dateidialog = nullptr;
     }
 
     void profile_and_topmost()
@@ -465,6 +465,86 @@ private slots:
             // Nowhere to come back from: the window waits minimised instead.
             QVERIFY(Hauptfenster() && Hauptfenster()->isMinimized());
         }
+    }
+
+    // The tray icon through the tray service: made with its tip, picture and
+    // menu, shown last, a click brings the window back; without a tray host
+    // hiding minimises and an autorun start waits minimised; the orderly end
+    // removes the icon.
+    void tray_icon_through_the_service_data()
+    {
+        QTest::addColumn<bool>("host");
+        QTest::newRow("tray host") << true;
+        QTest::newRow("no tray host") << false;
+    }
+    void tray_icon_through_the_service()
+    {
+        QFETCH(bool, host);
+        testhilfen::Fake_Systray tray;
+        testhilfen::Tray_ersetzen ersatz(&tray);
+        tray.host_da = host;
+        Sprache_setzen(QStringLiteral("Deutsch"));
+        Systray_starten();
+        testhilfen::Fake_Traysymbol* symbol = tray.symbol(QStringLiteral("Systray_Symbol"));
+        QVERIFY(symbol);
+        QVERIFY(symbol->gezeigt);
+        QCOMPARE(symbol->tipp, Sprachtext(QStringLiteral("Main_Hauptfenster"), QStringLiteral("Main_Hauptfenster.Caption")));
+        QVERIFY(!symbol->tipp.isEmpty());
+        QCOMPARE(symbol->menue, Menue().mnuSystray());
+        QCOMPARE(symbol->bilder.size(), 1);
+        QCOMPARE(symbol->bilder.constFirst().cacheKey(), QApplication::windowIcon().cacheKey());
+
+        Main_Hauptfenster* h = Hauptfenster();
+        QVERIFY(h && h->isVisible());
+        h->in_den_Systray();
+        if (host) {
+            QVERIFY(!h->isVisible());
+            QCOMPARE(V::Systray_Modus, QStringLiteral("An"));
+            symbol->klicken();
+            QVERIFY(h->isVisible());
+            QCOMPARE(V::Systray_Modus, QStringLiteral("Aus"));
+        } else {
+            QVERIFY(h->isMinimized());
+            QCOMPARE(V::Systray_Modus, QStringLiteral("Aus"));
+        }
+        Programm_Ende();
+        QVERIFY(tray.symbole.isEmpty());
+    }
+
+    void autorun_without_tray_host_waits_minimised()
+    {
+        testhilfen::Fake_Systray tray;
+        testhilfen::Tray_ersetzen ersatz(&tray);
+        tray.host_da = false;
+        V::Autorun = true;
+        Systray_starten();
+        QVERIFY(Hauptfenster() && Hauptfenster()->isMinimized());
+        QCOMPARE(V::Systray_Modus, QStringLiteral("Aus"));
+        QVERIFY(tray.symbol(QStringLiteral("Systray_Symbol"))->gezeigt);
+        Programm_zuruecksetzen();
+        QVERIFY(tray.symbole.isEmpty());
+    }
+
+    // Bringing the main window forward ends a running screen saver first, and
+    // tells the desktop of user activity also when none runs.
+    void bringing_forward_ends_the_screen_saver_data()
+    {
+        QTest::addColumn<bool>("laeuft");
+        QTest::newRow("saver running") << true;
+        QTest::newRow("no saver") << false;
+    }
+    void bringing_forward_ends_the_screen_saver()
+    {
+        QFETCH(bool, laeuft);
+        testhilfen::Fake_Bildschirmschoner schoner;
+        testhilfen::Schoner_ersetzen ersatz(&schoner);
+        schoner.laeuft = laeuft;
+        V::Systray_Modus = QStringLiteral("An");
+        Hauptfenster_hervorholen();
+        QCOMPARE(schoner.gefragt, 1);
+        QCOMPARE(schoner.beendet, 1);
+        QVERIFY(Hauptfenster() && Hauptfenster()->isVisible());
+        QCOMPARE(V::Systray_Modus, QStringLiteral("Aus"));
     }
 
     void placement_data()

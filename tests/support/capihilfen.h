@@ -8,7 +8,7 @@
 //   testhilfen::Capi_ersetzt ersatz{capi};
 
 #include "capi.h"
-#include "dienstersatz.h"
+#include "ersatz.h"
 
 #include <QList>
 
@@ -54,6 +54,6 @@ public:
     }
 };
 
-using Capi_ersetzt = Ersetzt<plattform::Capi_Treiber, &plattform::Capi_ersetzen>;
+using Capi_ersetzt = Ersatz<plattform::Capi_Treiber, &plattform::Capi_ersetzen>;
 
 } // namespace plmk::testhilfen

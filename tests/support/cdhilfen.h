@@ -10,7 +10,7 @@
 // weiter(ms), so every step is exact.
 
 #include "cdlaufwerk.h"
-#include "dienstersatz.h"
+#include "ersatz.h"
 
 #include <QStringList>
 
@@ -126,6 +126,6 @@ private:
     qint64 m_bis = -1;
 };
 
-using Cdlaufwerk_ersetzt = Ersetzt<plattform::Cdlaufwerk, &plattform::Cd_Laufwerk_ersetzen>;
+using Cdlaufwerk_ersetzt = Ersatz<plattform::Cdlaufwerk, &plattform::Cd_Laufwerk_ersetzen>;
 
 } // namespace plmk::testhilfen

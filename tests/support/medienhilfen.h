@@ -5,7 +5,7 @@
 //   testhilfen::Stumm stumm;
 //   testhilfen::Klaenge_ersetzt ersatz{stumm};
 
-#include "dienstersatz.h"
+#include "ersatz.h"
 #include "media.h"
 
 #include <QStringList>
@@ -21,6 +21,6 @@ struct Stumm : plattform::Mediengeraet {
     }
 };
 
-using Klaenge_ersetzt = Ersetzt<plattform::Mediengeraet, &plattform::Klanggeraet_ersetzen>;
+using Klaenge_ersetzt = Ersatz<plattform::Mediengeraet, &plattform::Klanggeraet_ersetzen>;
 
 } // namespace plmk::testhilfen

@@ -2,13 +2,12 @@
 
 #include "Meldungsfenster.h"
 #include "Mod_Host.h"
+#include "dialoge.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 
@@ -70,13 +69,6 @@ const Fehlertext fehlertabelle[] = {
     {-1, "The function could not open the dialog box."},
 };
 
-// The error codes the dialogs themselves can give here: none can be shown
-// without a running application.
-int dialog_moeglich()
-{
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) ? 0 : -1;
-}
-
 void pruefen(int fehler)
 {
     if (fehler != 0)
@@ -86,41 +78,6 @@ void pruefen(int fehler)
 QWidget* aktives_fenster()
 {
     return QApplication::activeWindow();
-}
-
-Dateidialog_Antwort echter_Dateidialog(const Dateidialog_Anfrage& a)
-{
-    Dateidialog_Antwort antwort;
-    if ((antwort.fehler = dialog_moeglich()) != 0)
-        return antwort;
-    QFileDialog dialog(a.besitzer, a.titel, a.ordner);
-    dialog.setAcceptMode(a.speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(a.speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // The overwrite question is the caller's.
-    if (a.speichern)
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilters(a.filter);
-    const int index = std::clamp(a.filterindex, 1, int(std::max<qsizetype>(1, a.filter.size())));
-    if (!a.filter.isEmpty())
-        dialog.selectNameFilter(a.filter.value(index - 1));
-    if (!a.dateiname.isEmpty())
-        dialog.selectFile(a.dateiname);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return antwort;
-    antwort.bestaetigt = true;
-    antwort.pfad = dialog.selectedFiles().constFirst();
-    antwort.filterindex = std::max<int>(1, int(a.filter.indexOf(dialog.selectedNameFilter())) + 1);
-    return antwort;
-}
-
-Druckdialog_Antwort echter_Druckdialog(QWidget* besitzer, QPrinter& drucker)
-{
-    Druckdialog_Antwort antwort;
-    if ((antwort.fehler = dialog_moeglich()) != 0)
-        return antwort;
-    QPrintDialog dialog(&drucker, besitzer);
-    antwort.bestaetigt = dialog.exec() == QDialog::Accepted;
-    return antwort;
 }
 
 } // namespace
@@ -202,7 +159,7 @@ QString Ordner_von(const QString& pfad)
 QString Mod_cCommonDialog::datei_dialog(bool speichern, const QString& startordner, const QString& filter,
                                         QObject* besitzer)
 {
-    Dateidialog_Anfrage a;
+    plattform::Dateidialog_Anfrage a;
     a.speichern = speichern;
     a.besitzer = aktives_fenster();
     a.titel = speichern ? QString() : DialogTitle;
@@ -214,7 +171,7 @@ QString Mod_cCommonDialog::datei_dialog(bool speichern, const QString& startordn
     a.filterindex = FilterIndex;
     a.flags = Flags;
 
-    const Dateidialog_Antwort antwort = Dateidialog ? Dateidialog(a) : echter_Dateidialog(a);
+    const plattform::Dateidialog_Antwort antwort = plattform::Programm_Dialoge().dateidialog(a);
     pruefen(antwort.fehler);
 
     if (!antwort.bestaetigt || antwort.pfad.isEmpty()) {
@@ -252,8 +209,7 @@ void Mod_cCommonDialog::ShowPrinter(QObject* besitzer, QPrinter& drucker)
     drucker.setCopyCount(std::max<int>(1, Copies));
     if (FromPage > 0 && ToPage >= FromPage && !(FromPage == Min && ToPage == Max))
         drucker.setFromTo(FromPage, ToPage);
-    const Druckdialog_Antwort antwort =
-        Druckdialog ? Druckdialog(aktives_fenster(), drucker) : echter_Druckdialog(aktives_fenster(), drucker);
+    const plattform::Druckdialog_Antwort antwort = plattform::Programm_Dialoge().druckdialog(aktives_fenster(), drucker);
     pruefen(antwort.fehler);
     if (besitzer)
         besitzer->setProperty("Drucken_CDlg_ok", antwort.bestaetigt);

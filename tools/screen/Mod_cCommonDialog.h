@@ -1,21 +1,20 @@
 #pragma once
-// The platform's open, save and print dialogs behind one small object whose
-// properties stay between calls (a later dialog starts with the previous file
-// name and filter). Filters come in the form "Description|pattern|..." and
-// are turned into the dialog's own form; ShowSave adds the filter's
-// extension; ShowSave and ShowPrinter report back by setting a property on
-// their owner ("Speichern_Pfad", "Drucken_CDlg_ok"). A failure of a dialog,
-// and a cancel when CancelError is set, is thrown as a Dialogfehler, which
-// the calling operation catches and shows (Dialogfehler_zeigen).
+// The platform's open, save and print dialogs (plattform::Programm_Dialoge())
+// behind one small object whose properties stay between calls (a later dialog
+// starts with the previous file name and filter). Filters come in the form
+// "Description|pattern|..." and are turned into the dialog's own form;
+// ShowSave adds the filter's extension; ShowSave and ShowPrinter report back
+// by setting a property on their owner ("Speichern_Pfad", "Drucken_CDlg_ok").
+// A failure of a dialog, and a cancel when CancelError is set, is thrown as a
+// Dialogfehler, which the calling operation catches and shows
+// (Dialogfehler_zeigen).
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <stdexcept>
 
 class QObject;
 class QPrinter;
-class QWidget;
 
 namespace plmk {
 
@@ -47,29 +46,6 @@ QString Erweiterung_anwenden(const QString& name, const QString& filter, int fil
 // The folder of a path, without a trailing slash.
 QString Ordner_von(const QString& pfad);
 
-// What the file dialog was asked and what it answered; tests replace the
-// dialog with a function of their own.
-struct Dateidialog_Anfrage {
-    bool speichern = false;
-    QWidget* besitzer = nullptr;
-    QString titel;
-    QString ordner;
-    QString dateiname;
-    QStringList filter;
-    int filterindex = 0; // 1-based; 0 = the first
-    int flags = 0;
-};
-struct Dateidialog_Antwort {
-    bool bestaetigt = false;
-    QString pfad;
-    int filterindex = 1;
-    int fehler = 0; // an extended error code, 0 = none
-};
-struct Druckdialog_Antwort {
-    bool bestaetigt = false;
-    int fehler = 0;
-};
-
 class Mod_cCommonDialog {
 public:
     QString FileName;
@@ -95,10 +71,6 @@ public:
     QString ShowSave(const QString& startordner = {}, const QString& filter = {}, QObject* besitzer = nullptr);
     // Runs the print dialog on the printer; the user's choices go into it.
     void ShowPrinter(QObject* besitzer, QPrinter& drucker);
-
-    // The dialogs themselves (tests replace them).
-    static inline std::function<Dateidialog_Antwort(const Dateidialog_Anfrage&)> Dateidialog;
-    static inline std::function<Druckdialog_Antwort(QWidget* besitzer, QPrinter& drucker)> Druckdialog;
 
 private:
     QString datei_dialog(bool speichern, const QString& startordner, const QString& filter, QObject* besitzer);

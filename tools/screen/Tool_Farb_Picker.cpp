@@ -1,6 +1,7 @@
 #include "Tool_Farb_Picker.h"
 
 #include "Mod_Bildschirmlogik.h"
+#include "bildschirm_nicht_lesbar.h"
 #include "bildschirmleser.h"
 
 #include "Mod_Steuerelemente.h"
@@ -146,7 +147,7 @@ void Tool_Farb_Picker::Timer_Farb_Picker_Timer()
     // In the tray or minimised nobody looks: no screen reading.
     if (!zu_sehen())
         return;
-    Bildschirmleser& leser = Programm_Bildschirmleser();
+    plattform::Bildschirmleser& leser = plattform::Programm_Bildschirmleser();
     const QPoint zeiger = leser.zeiger();
     const QRect quelle = Quellrechteck(zeiger, ansicht, zoom);
     const QImage bild = leser.greifen(quelle);

@@ -1,6 +1,7 @@
 #include "Tool_Lupe.h"
 
 #include "Mod_Bildschirmlogik.h"
+#include "bildschirm_nicht_lesbar.h"
 #include "bildschirmleser.h"
 
 #include "Mod_Steuerelemente.h"
@@ -90,7 +91,7 @@ void Tool_Lupe::Timer_Lupe_Timer()
     // In the tray or minimised nobody looks: no screen reading.
     if (!zu_sehen())
         return;
-    Bildschirmleser& leser = Programm_Bildschirmleser();
+    plattform::Bildschirmleser& leser = plattform::Programm_Bildschirmleser();
     const QImage bild = leser.greifen(Quellrechteck(leser.zeiger(), ansicht, m_faktor));
     if (bild.isNull()) {
         m_display->setPixmap(QPixmap());

@@ -3,6 +3,7 @@
 #include "Mod_Bildschirmlogik.h"
 #include "Tool_Screenshot_Anzeigen.h"
 #include "Tool_Screenshot_Drucken.h"
+#include "bildschirm_nicht_lesbar.h"
 #include "bildschirmleser.h"
 
 #include "Meldungsfenster.h"
@@ -80,7 +81,7 @@ Tool_Screenshot::Tool_Screenshot() : Modulfenster(QStringLiteral("Tool_Screensho
     connect(&m_timer, &QTimer::timeout, this, &Tool_Screenshot::Timer_Timer);
 
     laden();
-    const QList<QRect> schirme = Programm_Bildschirmleser().bildschirme();
+    const QList<QRect> schirme = plattform::Programm_Bildschirmleser().bildschirme();
     const QSize schirm = schirme.isEmpty() ? QSize(1024, 768) : schirme.constFirst().size();
     const int y = Neue_Hoehe_Display(schirm.width(), schirm.height());
     Button_neu_anordnen(y);
@@ -100,7 +101,7 @@ void Tool_Screenshot::texte_setzen()
         m_knoepfe[i]->setText(text((QByteArray(knopfnamen[i]) + ".Caption").constData()));
         m_knoepfe[i]->setToolTip(text((QByteArray(knopfnamen[i]) + ".ToolTipText").constData()));
     }
-    if (m_aufnahme.isNull() && !Programm_Bildschirmleser().lesbar())
+    if (m_aufnahme.isNull() && !plattform::Programm_Bildschirmleser().lesbar())
         m_display->setText(Bildschirm_nicht_lesbar_Text());
 }
 
@@ -139,7 +140,7 @@ void Tool_Screenshot::cmd_Neu_Click()
     m_aufnahme = QImage();
     m_tooltip.clear();
     m_display->setPixmap(QPixmap());
-    m_display->setText(Programm_Bildschirmleser().lesbar() ? QString() : Bildschirm_nicht_lesbar_Text());
+    m_display->setText(plattform::Programm_Bildschirmleser().lesbar() ? QString() : Bildschirm_nicht_lesbar_Text());
     m_display->setToolTip(QString());
     Button_Status_aktualisieren(false);
 }
@@ -167,7 +168,7 @@ void Tool_Screenshot::Timer_Timer()
         return;
     m_timer.stop();
 
-    Bildschirmleser& leser = Programm_Bildschirmleser();
+    plattform::Bildschirmleser& leser = plattform::Programm_Bildschirmleser();
     const QList<QRect> schirme = leser.bildschirme();
     const QImage bild = schirme.isEmpty() ? QImage() : leser.greifen(schirme.constFirst());
     QCoreApplication::processEvents();

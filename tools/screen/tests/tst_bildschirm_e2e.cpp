@@ -4,6 +4,7 @@
 #include "Mod_cCommonDialog.h"
 #include "Tool_Screenshot.h"
 #include "bildschirmleser.h"
+#include "fake_dialoge.h"
 
 #include "Main_Hauptfenster.h"
 #include "Mod_Programm.h"
@@ -72,7 +73,7 @@ private slots:
         const QRect haupt = h->frameGeometry();
         QVERIFY(!haupt.intersects(gruen.geometry()));
         // While it shows, the main window is on the screen (not black).
-        QTRY_VERIFY(!nur_schwarz(Programm_Bildschirmleser().greifen(haupt), QRect(QPoint(0, 0), haupt.size())));
+        QTRY_VERIFY(!nur_schwarz(plattform::Programm_Bildschirmleser().greifen(haupt), QRect(QPoint(0, 0), haupt.size())));
 
         auto* t = new Tool_Screenshot;
         QSignalSpy fertig(t, &Tool_Screenshot::aufgenommen);
@@ -81,11 +82,12 @@ private slots:
         QVERIFY(h->isVisible()); // back after the capture
 
         const QString datei = m_tmp.filePath(QStringLiteral("schirm.bmp"));
-        Mod_cCommonDialog::Dateidialog = [&](const Dateidialog_Anfrage&) {
-            return Dateidialog_Antwort{true, datei, 1, 0};
-        };
-        QTest::mouseClick(t->container()->findChild<QPushButton*>(QStringLiteral("cmd_Speichern")), Qt::LeftButton);
-        Mod_cCommonDialog::Dateidialog = nullptr;
+        {
+            testhilfen::Fake_Dialoge dialoge;
+            testhilfen::Dialog_ersetzen ersatz(&dialoge);
+            dialoge.antworten = {datei};
+            QTest::mouseClick(t->container()->findChild<QPushButton*>(QStringLiteral("cmd_Speichern")), Qt::LeftButton);
+        }
 
         const QImage bild(datei, "BMP");
         QCOMPARE(bild.size(), QSize(1280, 800));

@@ -1,5 +1,6 @@
 // The colour picker, magnifier and screenshot windows on a made-up screen.
 #include "fake_bildschirm.h"
+#include "fake_dialoge.h"
 
 #include "Module_anmelden.h"
 #include "Mod_cCommonDialog.h"
@@ -37,6 +38,10 @@
 #include <unistd.h>
 
 using namespace plmk;
+using plmk::plattform::Bildschirmleser_ersetzen;
+using plmk::testhilfen::Dialog_ersetzen;
+using plmk::testhilfen::Fake_Bildschirm;
+using plmk::testhilfen::Fake_Dialoge;
 using plmk::testhilfen::offenes_fenster;
 namespace V = Mod_Variablen;
 
@@ -57,26 +62,6 @@ T* kind(QObject* fenster, const char* name)
         qFatal("no control %s", name);
     return w;
 }
-
-// The file dialog's answers, one per call, and what it was asked.
-struct Dialogskript {
-    QStringList antworten;
-    QList<Dateidialog_Anfrage> anfragen;
-    int fehler = 0;
-    void einsetzen()
-    {
-        Mod_cCommonDialog::Dateidialog = [this](const Dateidialog_Anfrage& a) {
-            anfragen.append(a);
-            Dateidialog_Antwort antwort;
-            antwort.fehler = fehler;
-            const QString pfad = antworten.isEmpty() ? QString() : antworten.takeFirst();
-            antwort.bestaetigt = !pfad.isEmpty();
-            antwort.pfad = pfad;
-            antwort.filterindex = 1;
-            return antwort;
-        };
-    }
-};
 
 class Urlfaenger : public QObject {
     Q_OBJECT
@@ -122,8 +107,6 @@ private slots:
 
     void cleanup()
     {
-        Mod_cCommonDialog::Dateidialog = nullptr;
-        Mod_cCommonDialog::Druckdialog = nullptr;
         Programm_zuruecksetzen();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName().startsWith(QLatin1String("Tool_")) || w->objectName().startsWith(QLatin1String("Mod_")))
@@ -348,8 +331,8 @@ private slots:
         alt.write("old");
         alt.close();
 
-        Dialogskript skript;
-        skript.einsetzen();
+        Fake_Dialoge skript;
+        Dialog_ersetzen ersatz(&skript);
         Tool_Screenshot* t = aufnehmen();
         QWidget* c = t->container();
         auto* speichern = kind<QPushButton>(c, "cmd_Speichern");
@@ -416,8 +399,8 @@ private slots:
         const bool root = ::geteuid() == 0;
         const QString ziel = root ? QStringLiteral("/proc/plmk-shot.bmp") : ordner + QStringLiteral("/neu.bmp");
 
-        Dialogskript skript;
-        skript.einsetzen();
+        Fake_Dialoge skript;
+        Dialog_ersetzen ersatz(&skript);
         Tool_Screenshot* t = aufnehmen();
         skript.antworten = {ziel};
         QTest::mouseClick(kind<QPushButton>(t->container(), "cmd_Speichern"), Qt::LeftButton);
@@ -443,9 +426,9 @@ private slots:
     {
         // A failing dialog is raised with its number and text; the save
         // operation catches it, shows it and the program goes on.
-        Dialogskript skript;
+        Fake_Dialoge skript;
+        Dialog_ersetzen ersatz(&skript);
         skript.fehler = 0x3002;
-        skript.einsetzen();
         Mod_cCommonDialog d;
         try {
             d.ShowSave(QString(), QString());
@@ -480,8 +463,8 @@ private slots:
 
     void wrapper_keeps_its_properties()
     {
-        Dialogskript skript;
-        skript.einsetzen();
+        Fake_Dialoge skript;
+        Dialog_ersetzen ersatz(&skript);
         Mod_cCommonDialog d;
         QObject besitzer;
         skript.antworten = {QStringLiteral("/a/b/c/name")};
@@ -501,11 +484,11 @@ private slots:
         QVERIFY(d.FileName.isEmpty()); // cancelled
 
         // A cancelled print dialog leaves the printer properties alone.
-        Mod_cCommonDialog::Druckdialog = [](QWidget*, QPrinter&) { return Druckdialog_Antwort{}; };
         QPrinter drucker;
         besitzer.setProperty("Drucken_CDlg_ok", true);
         d.CancelError = false;
         d.ShowPrinter(&besitzer, drucker);
+        QCOMPARE(skript.druckanfragen, 1);
         QCOMPARE(besitzer.property("Drucken_CDlg_ok").toBool(), false);
         QVERIFY(d.DeviceName.isEmpty());
         QCOMPARE(d.Orientation, qint16(0));
@@ -514,8 +497,8 @@ private slots:
 
     void sound_menu_uses_the_wrapper()
     {
-        Dialogskript skript;
-        skript.einsetzen();
+        Fake_Dialoge skript;
+        Dialog_ersetzen ersatz(&skript);
         skript.antworten = {QStringLiteral("/musik/ring.wav")};
         QCOMPARE(Klangdatei_waehlen(QStringLiteral("Sound files (*.mp3; *.wav)|*.mp3; *.wav")),
                  QStringLiteral("/musik/ring.wav"));
@@ -542,12 +525,8 @@ private slots:
         drucker.setPageSize(QPageSize(QPageSize::A4));
         drucker.setPageOrientation(QPageLayout::Portrait);
         drucker.setPageMargins(QMarginsF(6, 4, 6, 4), QPageLayout::Millimeter);
-        int gefragt = 0;
-        bool bestaetigen = false;
-        Mod_cCommonDialog::Druckdialog = [&](QWidget*, QPrinter&) {
-            ++gefragt;
-            return Druckdialog_Antwort{bestaetigen, 0};
-        };
+        Fake_Dialoge dialoge;
+        Dialog_ersetzen ersatz(&dialoge);
 
         // A plain red capture of 1024 x 768.
         Bildschirmleser_ersetzen(nullptr);
@@ -576,14 +555,14 @@ private slots:
         links->setCurrentIndex(links->findText(QStringLiteral("cm")));
         emit links->activated(links->currentIndex());
         QTest::mouseClick(kind<QPushButton>(fenster, "cmd_Drucken"), Qt::LeftButton);
-        QCOMPARE(gefragt, 1);
+        QCOMPARE(dialoge.druckanfragen, 1);
         QTRY_VERIFY(!offenes_fenster("Tool_Screenshot_Drucken"));
         QVERIFY(!QFile::exists(pdf));
         QVERIFY(cmd->isEnabled());
 
         // Confirmed: 2.5 cm margins less the 6 and 4 mm offsets, 60 % of
         // 271 x 203 mm.
-        bestaetigen = true;
+        dialoge.drucken_bestaetigen = true;
         QTest::mouseClick(cmd, Qt::LeftButton);
         fenster = offenes_fenster("Tool_Screenshot_Drucken");
         QVERIFY(fenster);

@@ -1,7 +1,7 @@
 // The alarm: when it fires (Europe/Berlin, with summer time), and what its
 // window does when it fires.
 
-#include "alarm_testuhr.h"
+#include "testuhr.h"
 
 #include "Tool_Alarm.h"
 #include "alarm_logik.h"
@@ -37,7 +37,8 @@ namespace {
 class TstAlarm : public QObject {
     Q_OBJECT
 
-    test::Testuhr m_uhr;
+    Testuhr m_uhr;
+    Uhr_ersetzen m_uhr_ersatz{&m_uhr};
     Stumm m_stumm;
     testhilfen::Klaenge_ersetzt m_ersatz{m_stumm};
 
@@ -45,12 +46,6 @@ private slots:
     void initTestCase()
     {
         Fenstertest::anfang();
-        plattform::Programmuhr_ersetzen(&m_uhr);
-    }
-
-    void cleanupTestCase()
-    {
-        plattform::Programmuhr_ersetzen(nullptr);
     }
 
     void init()

@@ -1,7 +1,7 @@
 // Countdown and stopwatch: their arithmetic, and the windows measuring time
 // from the monotonic clock, so late ticks do not stretch them.
 
-#include "alarm_testuhr.h"
+#include "testuhr.h"
 
 #include "Tool_Countdown.h"
 #include "Tool_Stoppuhr.h"
@@ -54,7 +54,8 @@ QString knoepfe(QObject* f, const QList<const char*>& namen)
 class TstCountdownStoppuhr : public QObject {
     Q_OBJECT
 
-    test::Testuhr m_uhr;
+    Testuhr m_uhr;
+    Uhr_ersetzen m_uhr_ersatz{&m_uhr};
     Stumm m_stumm;
     testhilfen::Klaenge_ersetzt m_ersatz{m_stumm};
 
@@ -62,14 +63,8 @@ private slots:
     void initTestCase()
     {
         Fenstertest::anfang();
-        plattform::Programmuhr_ersetzen(&m_uhr);
         QFile f(pfade::datendatei(QStringLiteral("notify.mp3")));
         QVERIFY(f.open(QIODevice::WriteOnly));
-    }
-
-    void cleanupTestCase()
-    {
-        plattform::Programmuhr_ersetzen(nullptr);
     }
 
     void init()

@@ -10,7 +10,7 @@
 #include "Mod_Variablen.h"
 #include "Mod_Sprache.h"
 #include "Mod_Gebietsschema.h"
-#include "uhr.h"
+#include "testuhr.h"
 #include "Mod_Main_Einstellungen.h"
 
 #include <QCheckBox>
@@ -25,27 +25,6 @@ using namespace plmk;
 namespace V = Mod_Variablen;
 
 namespace {
-
-class Testuhr final : public plattform::Uhr {
-public:
-    QDateTime zeit;
-    bool verweigern = false;
-    qint64 verstellt = 0;
-    QDateTime jetzt() const override { return zeit; }
-    qint64 monoton_ms() const override { return 0; }
-    bool simuliert() const override { return true; }
-    bool verstellen(qint64 ms, QString* fehler) override
-    {
-        if (verweigern) {
-            if (fehler)
-                *fehler = QStringLiteral("Zugriff verweigert");
-            return false;
-        }
-        verstellt += ms;
-        zeit = zeit.addMSecs(ms);
-        return true;
-    }
-};
 
 template <typename T = QWidget>
 T* kind(QWidget* w, const QString& name)
@@ -80,7 +59,8 @@ Tool_Kalender_3MK* offenes_3mk()
 
 class TstDatumFenster : public QObject {
     Q_OBJECT
-    Testuhr uhr;
+    testhilfen::Testuhr uhr;
+    testhilfen::Uhr_ersetzen uhr_ersatz{&uhr};
 
     void sprache(const QString& sprache, const QString& locale)
     {
@@ -93,8 +73,7 @@ private slots:
     {
         V::zuruecksetzen();
         Textziele_zuruecksetzen();
-        uhr = Testuhr();
-        plattform::Programmuhr_ersetzen(&uhr);
+        uhr = testhilfen::Testuhr();
         sections_leeren();
         sprache(QStringLiteral("Deutsch"), QStringLiteral("de_DE.UTF-8"));
     }
@@ -103,7 +82,6 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        plattform::Programmuhr_ersetzen(nullptr);
     }
 
     void datum_anzeige_data()
@@ -169,6 +147,7 @@ private slots:
     {
         uhr.zeit = QDateTime(QDate(2025, 5, 5), QTime(10, 0));
         uhr.verweigern = true;
+        uhr.fehler = QStringLiteral("Zugriff verweigert");
         Tool_Datum d;
         QTest::mouseClick(kind<QPushButton>(d.container(), QStringLiteral("cmd_TagPlus")), Qt::LeftButton);
         QCOMPARE(uhr.zeit.date(), QDate(2025, 5, 5));

@@ -148,7 +148,7 @@ private slots:
 
     void refusal_is_shown_and_time_stays()
     {
-        Feste_Uhr feste;
+        Testuhr feste;
         feste.zeit = utc(2025, 5, 6, 10, 59, 30);
         feste.verweigern = true;
         Uhr_ersetzen ersatz(&feste);
@@ -198,7 +198,7 @@ private slots:
 
     void dial_window_at_half_past_ten()
     {
-        Feste_Uhr feste;
+        Testuhr feste;
         feste.zeit = utc(2025, 5, 6, 10, 30, 15);
         Uhr_ersetzen ersatz(&feste);
         TZ_setzen tz(QByteArray("UTC"));
@@ -241,7 +241,7 @@ private slots:
     {
         QFETCH(int, stunde);
         QFETCH(QString, tip);
-        Feste_Uhr feste;
+        Testuhr feste;
         feste.zeit = utc(2025, 5, 6, stunde, 30);
         Uhr_ersetzen ersatz(&feste);
         TZ_setzen tz(QByteArray("UTC"));
@@ -253,7 +253,7 @@ private slots:
 
     void zone_lines_follow_tz()
     {
-        Feste_Uhr feste;
+        Testuhr feste;
         feste.zeit = utc(2025, 1, 15);
         Uhr_ersetzen ersatz(&feste);
         TZ_setzen tz(QByteArray("Asia/Kolkata"));
@@ -309,7 +309,7 @@ private slots:
         QFETCH(int, ms);
         QFETCH(int, intervall);
         QCOMPARE(Takt_bis_zur_naechsten_Sekunde(QTime(10, 0, 0, ms)), intervall);
-        Feste_Uhr feste;
+        Testuhr feste;
         feste.zeit = utc(2025, 5, 6, 10, 0, 0).addMSecs(ms);
         Uhr_ersetzen ersatz(&feste);
         Tool_Uhrzeit fenster;

@@ -81,7 +81,7 @@ private slots:
         QFETCH(QDateTime, jetzt);
         QFETCH(QString, unterschied);
         QFETCH(QString, zeit);
-        Feste_Uhr feste;
+        Testuhr feste;
         feste.zeit = jetzt;
         Uhr_ersetzen ersatz(&feste);
         TZ_setzen tz(system);
@@ -93,7 +93,7 @@ private slots:
 
     void summer_time_change_needs_no_restart()
     {
-        Feste_Uhr feste;
+        Testuhr feste;
         feste.zeit = utc(2025, 3, 30, 0, 59, 0); // Berlin: 01:59 normal time
         Uhr_ersetzen ersatz(&feste);
         TZ_setzen tz(QByteArray("Europe/Berlin"));
@@ -113,7 +113,7 @@ private slots:
 
     void system_zone_change_needs_no_restart()
     {
-        Feste_Uhr feste;
+        Testuhr feste;
         feste.zeit = utc(2025, 1, 15, 10);
         Uhr_ersetzen ersatz(&feste);
         TZ_setzen tz(QByteArray("Europe/Berlin"));
@@ -128,7 +128,7 @@ private slots:
 
     void failed_evaluation_shows_dashes()
     {
-        Feste_Uhr feste;
+        Testuhr feste;
         feste.zeit = utc(2025, 1, 15, 10);
         Uhr_ersetzen ersatz(&feste);
         TZ_setzen tz(QByteArray("Europe/Berlin"));
@@ -144,7 +144,7 @@ private slots:
 
     void name_lines()
     {
-        Feste_Uhr feste;
+        Testuhr feste;
         feste.zeit = utc(2025, 7, 15, 10);
         Uhr_ersetzen ersatz(&feste);
         TZ_setzen tz(QByteArray("Europe/Berlin"));
@@ -182,7 +182,7 @@ private slots:
 
     void chooser_accept_and_cancel()
     {
-        Feste_Uhr feste;
+        Testuhr feste;
         feste.zeit = utc(2025, 1, 15, 10);
         Uhr_ersetzen ersatz(&feste);
         TZ_setzen tz(QByteArray("Asia/Kolkata"));

@@ -1,41 +1,13 @@
 #pragma once
-// Shared by the zone, clock and world clock tests: a clock standing still at
-// a chosen instant, and TZ set for the length of a scope.
+// Shared by the zone, clock and world clock tests: TZ set for the length of a
+// scope, and instants in UTC (the test clock is testuhr.h's).
 
-#include "uhr.h"
+#include "testuhr.h"
 
 #include <QDateTime>
 #include <optional>
 
 namespace plmk::testhilfen {
-
-class Feste_Uhr : public plattform::Uhr {
-public:
-    QDateTime zeit;          // the instant; read back as local time
-    bool verweigern = false; // refuse to be set, like a desktop without the right
-    QString fehler = QStringLiteral("Interactive authentication required.");
-
-    QDateTime jetzt() const override { return zeit.toLocalTime(); }
-    qint64 monoton_ms() const override { return 0; }
-    bool simuliert() const override { return true; }
-    bool verstellen(qint64 ms, QString* f) override
-    {
-        if (verweigern) {
-            if (f)
-                *f = fehler;
-            return false;
-        }
-        zeit = zeit.addMSecs(ms);
-        return true;
-    }
-};
-
-// Puts the fake clock in place for a scope.
-class Uhr_ersetzen {
-public:
-    explicit Uhr_ersetzen(plattform::Uhr* uhr) { plattform::Programmuhr_ersetzen(uhr); }
-    ~Uhr_ersetzen() { plattform::Programmuhr_ersetzen(nullptr); }
-};
 
 class TZ_setzen {
 public:

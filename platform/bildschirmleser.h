@@ -4,11 +4,11 @@
 // can hand in a screen of their own.
 
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QRect>
-#include <QString>
 
-namespace plmk {
+namespace plmk::plattform {
 
 class Bildschirmleser {
 public:
@@ -38,13 +38,16 @@ private:
     bool m_leer = false;
 };
 
-// The reader the tools use: the real screen unless a test replaced it.
+// The reader the tools use: the screen through Qt (bildschirmleser_qt) where
+// the session lets programs read it, else one that reads nothing.
 Bildschirmleser& Programm_Bildschirmleser();
 
-// Replaces the reader (nullptr: the real one again). The caller keeps ownership.
-void Bildschirmleser_ersetzen(Bildschirmleser* leser);
+// Replaces the reader (nullptr: the default again). The caller keeps
+// ownership. Returns the reader put in place before (nullptr: the default).
+Bildschirmleser* Bildschirmleser_ersetzen(Bildschirmleser* leser);
 
-// The message shown instead of the picture when the screen cannot be read.
-QString Bildschirm_nicht_lesbar_Text();
+// The backends, for tests that want one explicitly.
+Bildschirmleser& Qt_Bildschirmleser();
+Bildschirmleser& Kein_Bildschirmleser();
 
-} // namespace plmk
+} // namespace plmk::plattform

@@ -1,12 +1,16 @@
 #pragma once
-// A screen made of an image, for the tools' tests: every pixel's colour tells
-// its place (red = x, green = y, blue = 77), and every read is counted.
+// A screen made of an image, for the screen tools' tests: every pixel's
+// colour tells its place (red = x, green = y, blue = 77), and every read is
+// counted. Bildschirm_ersetzen puts it in place for a scope.
 
 #include "bildschirmleser.h"
+#include "ersatz.h"
 
 #include <QColor>
 
-class Fake_Bildschirm : public plmk::Bildschirmleser {
+namespace plmk::testhilfen {
+
+class Fake_Bildschirm : public plattform::Bildschirmleser {
 public:
     explicit Fake_Bildschirm(QSize groesse = QSize(200, 100)) : m_bild(groesse, QImage::Format_RGB32)
     {
@@ -36,3 +40,7 @@ protected:
 private:
     QImage m_bild;
 };
+
+using Bildschirm_ersetzen = Ersatz<plattform::Bildschirmleser, &plattform::Bildschirmleser_ersetzen>;
+
+} // namespace plmk::testhilfen

@@ -1,0 +1,88 @@
+#include "bildschirmleser.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include <utility>
+
+namespace plmk::plattform {
+
+QImage Bildschirmleser::greifen(const QRect& bereich)
+{
+    if (bereich.isEmpty() || !grundsaetzlich_lesbar())
+        return {};
+    QImage bild(bereich.size(), QImage::Format_RGB32);
+    bild.fill(Qt::black);
+    QPainter maler(&bild);
+    bool etwas = false;
+    bool leer = false;
+    for (const QRect& schirm : bildschirme()) {
+        const QRect teil = schirm.intersected(bereich);
+        if (teil.isEmpty())
+            continue;
+        const QImage gelesen = lesen(schirm, teil);
+        if (gelesen.isNull()) {
+            leer = true;
+            continue;
+        }
+        maler.drawImage(teil.topLeft() - bereich.topLeft(), gelesen);
+        etwas = true;
+    }
+    maler.end();
+    // A rectangle wholly beyond every screen is simply black; one that should
+    // have shown pixels and got none means the session refuses to be read.
+    m_leer = leer && !etwas;
+    return m_leer ? QImage() : bild;
+}
+
+namespace {
+
+// A session that does not let programs read other programs' windows
+// (Wayland): no pixels, ever. The screens' places are still known, so the
+// windows lay themselves out as on a readable desktop.
+class Unlesbar final : public Bildschirmleser {
+public:
+    QPoint zeiger() const override { return {}; }
+    QList<QRect> bildschirme() const override
+    {
+        QList<QRect> liste;
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            for (QScreen* s : QGuiApplication::screens())
+                liste.append(s->geometry());
+        return liste;
+    }
+
+protected:
+    QImage lesen(const QRect&, const QRect&) override { return {}; }
+    bool grundsaetzlich_lesbar() const override { return false; }
+};
+
+Bildschirmleser* ersatz = nullptr;
+
+bool sitzung_lesbar()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
+Bildschirmleser& Kein_Bildschirmleser()
+{
+    static Unlesbar leser;
+    return leser;
+}
+
+Bildschirmleser& Programm_Bildschirmleser()
+{
+    if (ersatz)
+        return *ersatz;
+    return sitzung_lesbar() ? Qt_Bildschirmleser() : Kein_Bildschirmleser();
+}
+
+Bildschirmleser* Bildschirmleser_ersetzen(Bildschirmleser* leser)
+{
+    return std::exchange(ersatz, leser);
+}
+
+} // namespace plmk::plattform
