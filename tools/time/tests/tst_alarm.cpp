@@ -16,7 +16,7 @@
 #include "Mod_Audio.h"
 #include "fensterhilfen.h"
 #include "fenstertest.h"
-#include "medienhilfen.h"
+#include "werkzeugumgebung.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,18 +29,11 @@
 using namespace plmk;
 using namespace plmk::testhilfen;
 
-namespace {
-
-
-} // namespace
-
 class TstAlarm : public QObject {
     Q_OBJECT
 
-    Testuhr m_uhr;
-    Uhr_ersetzen m_uhr_ersatz{&m_uhr};
-    Stumm m_stumm;
-    testhilfen::Klaenge_ersetzt m_ersatz{m_stumm};
+    Werkzeugumgebung m_umgebung;
+    Testuhr& m_uhr = m_umgebung.uhr;
 
 private slots:
     void initTestCase()

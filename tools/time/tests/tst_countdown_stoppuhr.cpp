@@ -17,7 +17,7 @@
 #include "Mod_Audio.h"
 #include "fensterhilfen.h"
 #include "fenstertest.h"
-#include "medienhilfen.h"
+#include "werkzeugumgebung.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -54,10 +54,8 @@ QString knoepfe(QObject* f, const QList<const char*>& namen)
 class TstCountdownStoppuhr : public QObject {
     Q_OBJECT
 
-    Testuhr m_uhr;
-    Uhr_ersetzen m_uhr_ersatz{&m_uhr};
-    Stumm m_stumm;
-    testhilfen::Klaenge_ersetzt m_ersatz{m_stumm};
+    Werkzeugumgebung m_umgebung;
+    Testuhr& m_uhr = m_umgebung.uhr;
 
 private slots:
     void initTestCase()
