@@ -1,6 +1,6 @@
 #include "ini_datei.h"
 #include "datei_schreiben.h"
-#include "textkodierung.h"
+#include "zeilenleser.h"
 
 #include <QFile>
 #include <QHash>
@@ -58,8 +58,13 @@ QString ohne_anfuehrungszeichen(const QString& roh)
     return roh;
 }
 
+// What a read gives back: the value up to its first NUL character, at most
+// the read limit long.
 QString wert_kuerzen(QString wert)
 {
+    const qsizetype nul = wert.indexOf(QChar(0));
+    if (nul >= 0)
+        wert.truncate(nul);
     if (wert.size() > max_wertlaenge) {
         qsizetype n = max_wertlaenge;
         if (wert.at(n - 1).isHighSurrogate())
@@ -137,17 +142,13 @@ Dokument einlesen(const QString& pfad, const Stand& stand)
         d.stand = Stand{}; // unreadable: as if missing, and read again next time
         return d;
     }
-    const QString text = dateitext_dekodieren(datei.readAll());
-    const QStringList zeilen = text.split(u'\n');
+    // Decoded line by line (UTF-8 where a line is valid, else Windows-1252):
+    // one hand-edited line must not change how the others read, nor what is
+    // written back.
+    const QStringList zeilen = plattform::zeilen_lesen(datei.readAll()).zeilen;
     d.zeilen.reserve(zeilen.size());
-    for (qsizetype i = 0; i < zeilen.size(); ++i) {
-        QString z = zeilen[i];
-        if (z.endsWith(u'\r'))
-            z.chop(1);
-        if (i == zeilen.size() - 1 && z.isEmpty())
-            break; // the final line end
+    for (const QString& z : zeilen)
         d.zeilen.append(zerlegen(z));
-    }
     return d;
 }
 

@@ -61,6 +61,15 @@ private slots:
         QTest::newRow("LF endings") << QByteArray("[A]\nX=1\n") << A << X << true << "1";
         QTest::newRow("no final line end") << QByteArray("[A]\r\nX=1") << A << X << true << "1";
         QTest::newRow("= in value") << QByteArray("[A]\r\nX=a=b\r\n") << A << X << true << "a=b";
+        // One hand-edited line in the old code page leaves the others alone.
+        QTest::newRow("one Windows-1252 line") << QByteArray("[A]\r\nX=Gr\xC3\xBC\xC3\x9F" "e\r\nY=Gr\xFC\xDF" "e\r\n") << A << X
+                                               << true << QString::fromUtf8("Grüße");
+        QTest::newRow("the Windows-1252 line") << QByteArray("[A]\r\nX=Gr\xC3\xBC\xC3\x9F" "e\r\nY=Gr\xFC\xDF" "e\r\n") << A << "Y"
+                                               << true << QString::fromUtf8("Grüße");
+        // The value ends at its first NUL character.
+        QTest::newRow("cut at NUL") << QByteArray("[A]\r\nX=ab\0cd\r\n", 14) << A << X << true << "ab";
+        QTest::newRow("quoted, cut at NUL") << QByteArray("[A]\r\nX=\"ab\0cd\"\r\n", 16) << A << X << true << "ab";
+        QTest::newRow("NUL first") << QByteArray("[A]\r\nX=\0cd\r\n", 12) << A << X << true << "";
         QTest::newRow("umlaut key, any case") << QByteArray("[Main_Hauptfenster]\r\nHAUPTMENÜ.FontSize=8\r\n")
                                               << "Main_Hauptfenster" << QString::fromUtf8("Hauptmenü.FontSize") << true << "8";
         QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBF[A]\r\nX=\xC3\xBC\r\n") << A << X << true << QString::fromUtf8("ü");
@@ -106,6 +115,10 @@ private slots:
         QTest::newRow("new section at end") << QByteArray("[A]\r\nX=1\r\n") << "B" << "Y" << "2"
                                             << QByteArray("[A]\r\nX=1\r\n\r\n[B]\r\nY=2\r\n");
         QTest::newRow("empty value") << QByteArray("[A]\r\nX=1\r\n") << "A" << "X" << "" << QByteArray("[A]\r\nX=\r\n");
+        // A UTF-8 file with one Windows-1252 line: the UTF-8 lines keep their
+        // bytes, the other line is written in UTF-8.
+        QTest::newRow("one Windows-1252 line") << QByteArray("[A]\r\nX=Gr\xC3\xBC\xC3\x9F" "e\r\nY=Gr\xFC\xDF" "e\r\n") << "A" << "Z" << "1"
+                                               << QByteArray("[A]\r\nX=Gr\xC3\xBC\xC3\x9F" "e\r\nY=Gr\xC3\xBC\xC3\x9F" "e\r\nZ=1\r\n");
         QTest::newRow("line breaks become blanks") << QByteArray() << "A" << "X" << "a\r\nb\nc\rd"
                                                    << QByteArray("[A]\r\nX=a b c d\r\n");
         QTest::newRow("no injected section") << QByteArray() << "A" << "X" << "1\r\n[B]\r\nY=2"
