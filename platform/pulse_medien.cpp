@@ -49,7 +49,15 @@ void abspielen(Auftrag* a)
 {
     SF_INFO info{};
     SNDFILE* sf = sf_open(a->pfad.c_str(), SFM_READ, &info);
-    if (!sf || info.channels < 1 || info.channels > int(PA_CHANNELS_MAX) || info.samplerate <= 0) {
+    // Every format value is checked before it reaches the sound library,
+    // which aborts the program on a rate or channel count it cannot play (a
+    // 768 kHz file, a header claiming 1 GHz): such a file plays nothing, like
+    // an unreadable one.
+    const bool passt = sf && info.channels >= 1 && info.channels <= int(PA_CHANNELS_MAX) && info.samplerate > 0
+        && uint32_t(info.samplerate) <= PA_RATE_MAX;
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32LE, passt ? uint32_t(info.samplerate) : 0,
+                                passt ? uint8_t(info.channels) : uint8_t(0)};
+    if (!passt || !pa_sample_spec_valid(&format)) {
         if (sf)
             sf_close(sf);
         a->setzen([](Wiedergabestand& s) { s.fehler = true; });
@@ -74,7 +82,6 @@ void abspielen(Auftrag* a)
     bool fertig = false;
 
     if (ctx) {
-        pa_sample_spec format{PA_SAMPLE_FLOAT32LE, uint32_t(info.samplerate), uint8_t(info.channels)};
         st = pa_stream_new(ctx, "notification", &format, nullptr);
         // A short buffer keeps a stop quick.
         pa_buffer_attr attr{};

@@ -12,6 +12,7 @@
 #include "pulse_medien.h"
 #include "pulse_verbindung.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -31,6 +32,25 @@ QString daten(const QString& name)
 {
     return pfade::datendatei(name);
 }
+
+// A 16-bit stereo PCM WAV file of 100 frames at the given rate.
+QByteArray wav(quint32 rate)
+{
+    const quint32 frames = 100, kanaele = 2, bytes_pro_frame = 2 * kanaele;
+    QByteArray b;
+    QDataStream d(&b, QIODevice::WriteOnly);
+    d.setByteOrder(QDataStream::LittleEndian);
+    d.writeRawData("RIFF", 4);
+    d << quint32(36 + frames * bytes_pro_frame);
+    d.writeRawData("WAVEfmt ", 8);
+    d << quint32(16) << quint16(1) << quint16(kanaele) << rate << quint32(rate * bytes_pro_frame)
+      << quint16(bytes_pro_frame) << quint16(16);
+    d.writeRawData("data", 4);
+    d << quint32(frames * bytes_pro_frame);
+    b.append(QByteArray(int(frames * bytes_pro_frame), '\0'));
+    return b;
+}
+
 } // namespace
 
 class TstMedia : public QObject {
@@ -201,6 +221,9 @@ private slots:
         QTest::addColumn<QByteArray>("inhalt");
         QTest::newRow("no server") << QStringLiteral("unix:/nonexistent/pulse/native") << QByteArray();
         QTest::newRow("broken file") << QString() << QByteArray("RIFF\x10\0\0\0WAVEjunkjunkjunk", 20);
+        // Valid files whose rate the sound server does not take.
+        QTest::newRow("768 kHz") << QString() << wav(768000);
+        QTest::newRow("header claiming 1 GHz") << QString() << wav(1000000000);
     }
     void ohne_server_und_kaputte_datei_still()
     {
