@@ -5,7 +5,6 @@
 #include "Mod_Main_Einstellungen.h"
 #include "medienrouter.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace plmk {
@@ -17,12 +16,6 @@ qint64 senden(const plattform::Medienbefehl& b)
     return Medienrekorder().senden(b);
 }
 
-// Lets pending events run between the open commands, as the player expects.
-void ereignisse()
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
 } // namespace
 
 plattform::Medienrekorder& Medienrekorder()
@@ -50,10 +43,10 @@ void Audio_Oeffnen(const QString& pfad)
 {
     // A missing file opens nothing; the play after it stays silent.
     const QString datei = QFileInfo(pfad).isFile() ? QFileInfo(pfad).absoluteFilePath() : QString();
+    // No pending events run in between: another slot firing there would take
+    // the shared alias over, and one of the two sounds would be lost.
     senden(plattform::Medienbefehl::Oeffnen(datei, plattform::Geraetetyp(datei), Mod_Audio::Audio_Alias));
-    ereignisse();
     senden(plattform::Medienbefehl::Zeitformat_ms(Mod_Audio::Audio_Alias));
-    ereignisse();
 }
 
 void Audio_Abspielen(qint64 start_ms)

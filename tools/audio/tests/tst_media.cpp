@@ -14,6 +14,8 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -193,6 +195,33 @@ private slots:
             QStringLiteral("put ") + slot + QStringLiteral(" destination"),
         };
         QCOMPARE(Medienrekorder().befehle(), erwartet);
+    }
+
+    // Two slots due in the same pass of the event loop (here two zero-time
+    // timers, as two tools firing together): both sounds are played, each
+    // under its own alias.
+    void zwei_klaenge_in_einem_durchlauf()
+    {
+        QTimer alarm, countdown;
+        for (QTimer* t : {&alarm, &countdown}) {
+            t->setSingleShot(true);
+            t->setInterval(0);
+        }
+        connect(&alarm, &QTimer::timeout, [] { Klang_abspielen(QStringLiteral("Alarm")); });
+        connect(&countdown, &QTimer::timeout, [] { Klang_abspielen(QStringLiteral("Countdown")); });
+        alarm.start();
+        countdown.start();
+        QTRY_VERIFY(!alarm.isActive() && !countdown.isActive());
+        const QStringList befehle = Medienrekorder().befehle();
+        QCOMPARE(befehle.filter(QStringLiteral("play Alarm from 0")).size(), 1);
+        QCOMPARE(befehle.filter(QStringLiteral("play Countdown from 0")).size(), 1);
+        // Each slot's commands come together: open, time format, play.
+        for (const QString slot : {QStringLiteral("Alarm"), QStringLiteral("Countdown")}) {
+            const qsizetype offen = befehle.indexOf(QRegularExpression(QStringLiteral("^open .* alias ") + slot + u'$'));
+            QVERIFY2(offen >= 0, qPrintable(befehle.join(u'\n')));
+            QCOMPARE(befehle.value(offen + 1), QStringLiteral("set ") + slot + QStringLiteral(" time format milliseconds"));
+            QCOMPARE(befehle.value(offen + 2), QStringLiteral("play ") + slot + QStringLiteral(" from 0"));
+        }
     }
 
     void ende_schliesst_alle_drei()
