@@ -136,6 +136,7 @@ void Programm_hochfahren(const Startumgebung& umgebung, const QString& revision)
         Systray_starten();
     });
     splash->vorab_zeigen();
+    Schreibfehler_anzeigen();
     // The start-up's settings are written once it is done: on a first start
     // that is two file replacements, each with a sync.
     ini::Stapel stapel;

@@ -9,6 +9,7 @@
 #include "Mod_Fensterfunktionen.h"
 #include "Mod_Adressen.h"
 #include "Mod_Debug.h"
+#include "Meldungsfenster.h"
 #include "Mod_Signale.h"
 
 #include "Mod_Variablen.h"
@@ -25,6 +26,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -307,6 +309,40 @@ void Programm_einrichten()
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, [] { Programm_Ende(Schliessgrund::Sitzung); });
     QApplication::setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(new Hilfetaste);
+}
+
+namespace {
+
+QStringList schreibfehler_dateien;
+QString schreibfehler_grund;
+
+void schreibfehler_zeigen()
+{
+    // While the splash shows, the message waits for the window that follows
+    // it, so it comes up in front of that.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == u"Main_SplashScreen" && w->isVisible()) {
+            QTimer::singleShot(250, qApp, &schreibfehler_zeigen);
+            return;
+        }
+    }
+    static QPointer<Meldungsfenster> fenster;
+    Meldungsfenster_zeigen(fenster, QStringLiteral("Main_Schreibfehler"), QStringLiteral("pellmark toolbox"),
+                           Sprachtext(QStringLiteral("Programm"), QStringLiteral("Schreibfehler")) + u'\n'
+                               + schreibfehler_dateien.join(QStringLiteral(", ")) + u'\n' + schreibfehler_grund);
+}
+
+} // namespace
+
+void Schreibfehler_anzeigen()
+{
+    ini::Schreibfehler_festlegen([](const QString& pfad, const QString& grund) {
+        // Shown once the event loop runs: never in the middle of a write or
+        // of the start-up, which goes on without waiting for an answer.
+        schreibfehler_dateien.append(pfad);
+        schreibfehler_grund = grund;
+        QTimer::singleShot(0, qApp, &schreibfehler_zeigen);
+    });
 }
 
 void Programm_zuruecksetzen()

@@ -52,6 +52,11 @@ void Systray_starten();
 // session's end; F1 opens the help page in every window.
 void Programm_einrichten();
 
+// A file the program cannot write (settings, language files) is told to the
+// user once per run in a message window, after the work at hand; the program
+// goes on.
+void Schreibfehler_anzeigen();
+
 // For tests: forget the windows and the end state.
 void Programm_zuruecksetzen();
 

@@ -2,6 +2,7 @@
 #include "datei_schreiben.h"
 #include "zeilenleser.h"
 
+#include <QSet>
 #include <QFile>
 #include <QHash>
 
@@ -130,6 +131,8 @@ struct Dokument {
 std::recursive_mutex sperre;
 QHash<QString, Dokument> dokumente; // parses reused while the file is unchanged
 int stapeltiefe = 0;
+std::function<void(const QString&, const QString&)> schreibfehler;
+QSet<QString> gemeldet; // files whose failed write the user was told of
 
 Dokument einlesen(const QString& pfad, const Stand& stand)
 {
@@ -175,8 +178,13 @@ bool speichern(const QString& pfad, Dokument& d)
         inhalt += z.text.toUtf8();
         inhalt += "\r\n";
     }
-    if (!plattform::datei_schreiben(pfad, inhalt)) {
+    QString grund;
+    if (!plattform::datei_schreiben(pfad, inhalt, &grund)) {
         dokumente.remove(pfad); // the file is as it was: read it again
+        if (schreibfehler && !gemeldet.contains(pfad)) {
+            gemeldet.insert(pfad);
+            schreibfehler(pfad, grund);
+        }
         return false;
     }
     d.stand = stand_von(pfad);
@@ -314,6 +322,13 @@ QStringList schluessel(const QString& pfad, const QString& abschnitt)
             namen.append(z.name);
     }
     return namen;
+}
+
+void Schreibfehler_festlegen(std::function<void(const QString& pfad, const QString& grund)> melden)
+{
+    std::lock_guard lock(sperre);
+    schreibfehler = std::move(melden);
+    gemeldet.clear();
 }
 
 void festschreiben()

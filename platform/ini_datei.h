@@ -6,6 +6,8 @@
 // atomically; a file that is not valid UTF-8 is read as Windows-1252.
 
 #include <QString>
+
+#include <functional>
 #include <QStringList>
 #include <optional>
 
@@ -51,5 +53,10 @@ public:
 
 // Commits pending writes now (also called by the outermost Stapel).
 void festschreiben();
+
+// How a failed write reaches the user: called once per file and run, with the
+// file and the reason; the file keeps what it had and the program goes on.
+// It runs inside the store: it must only queue its work.
+void Schreibfehler_festlegen(std::function<void(const QString& pfad, const QString& grund)> melden);
 
 } // namespace plmk::ini

@@ -13,6 +13,9 @@
 
 #include "Mod_Variablen.h"
 #include "Mod_Sprache.h"
+#include "Mod_Main_Einstellungen.h"
+#include "Mod_Programm.h"
+#include "ini_datei.h"
 #include "pfade.h"
 #include "testhilfen.h"
 #include "fensterhilfen.h"
@@ -20,6 +23,7 @@
 #include "programmhilfen.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -205,6 +209,33 @@ private slots:
         // module shown is a real tool, not an empty panel.
         QVERIFY(Hauptfenster()->Workspace()->findChild<QPushButton*>());
         fenster_schliessen();
+    }
+
+    // A settings file that cannot be written (here it is a folder) is told
+    // once, in a message window that names it; the program goes on, and
+    // further writes to it say nothing more.
+    void a_failed_write_is_told_once()
+    {
+        Schreibfehler_anzeigen();
+        const QString cfg = pfade::datendatei(QStringLiteral("plmk.cfg"));
+        QFile::remove(cfg);
+        QVERIFY(QDir().mkpath(cfg));
+        Einstellung_setzen(QStringLiteral("Programm"), QStringLiteral("Skin"), QStringLiteral("Skin1"));
+        Einstellung_setzen(QStringLiteral("Programm"), QStringLiteral("Display"), QStringLiteral("Display2"));
+        QTRY_VERIFY(offenes_fenster(QStringLiteral("Main_Schreibfehler")));
+        QWidget* meldung = offenes_fenster(QStringLiteral("Main_Schreibfehler"));
+        QString texte;
+        for (const QLabel* l : meldung->findChildren<QLabel*>())
+            texte += l->text();
+        QVERIFY2(texte.contains(cfg) && texte.contains(QLatin1String("cannot be saved")), qPrintable(texte));
+        QCOMPARE(texte.count(cfg), 1);
+        meldung->close();
+        QTRY_VERIFY(!offenes_fenster(QStringLiteral("Main_Schreibfehler")));
+        Einstellung_setzen(QStringLiteral("Programm"), QStringLiteral("Skin"), QStringLiteral("Skin2"));
+        QTest::qWait(50);
+        QVERIFY(!offenes_fenster(QStringLiteral("Main_Schreibfehler")));
+        ini::Schreibfehler_festlegen(nullptr);
+        QVERIFY(QDir(cfg).removeRecursively());
     }
 
     void about_box_texts_data()
