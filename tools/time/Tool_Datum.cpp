@@ -1,4 +1,5 @@
 #include "Tool_Datum.h"
+#include "zeitzonen.h"
 
 #include "Mod_Steuerelemente.h"
 
@@ -100,7 +101,7 @@ void Tool_Datum::datum_setzen(datum::Schritt schritt)
     if (!ziel.isValid())
         return;
     // Same time of day on the new date.
-    const qint64 ms = jetzt.msecsTo(QDateTime(ziel, jetzt.time()));
+    const qint64 ms = jetzt.msecsTo(Ortszeit_fuer_Schritt(ziel, jetzt.time(), ziel > jetzt.date() ? 1 : -1));
     QString fehler;
     if (!uhr.verstellen(ms, &fehler))
         Meldungsfenster_zeigen(m_meldung, QStringLiteral("Tool_Datum_Msgbox"),

@@ -356,7 +356,7 @@ void Tool_Uhrzeit::verstellen(Zeiteinheit einheit, int schritt)
     const QDateTime jetzt = uhr.jetzt();
     // Same date, one unit changed; the fraction of the second is kept so the
     // display's tick stays on the second.
-    const QDateTime ziel(jetzt.date(), Uhrzeit_verstellt(jetzt.time(), einheit, schritt));
+    const QDateTime ziel = Ortszeit_fuer_Schritt(jetzt.date(), Uhrzeit_verstellt(jetzt.time(), einheit, schritt), schritt);
     QString fehler;
     if (!uhr.verstellen(jetzt.msecsTo(ziel), &fehler))
         Meldungsfenster_zeigen(m_meldung, QStringLiteral("Tool_Uhrzeit_Msgbox"),

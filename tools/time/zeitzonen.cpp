@@ -405,3 +405,18 @@ QString Sommerzeit_Tooltip(const Zonendaten& z)
 }
 
 } // namespace plmk
+
+namespace plmk {
+
+QDateTime Ortszeit_fuer_Schritt(const QDate& datum, const QTime& zeit, int richtung)
+{
+    const QDateTime ort(datum, zeit);
+    if (ort.isValid())
+        return ort;
+    // In the gap: read the wall clock with the offset in force on the side
+    // the step comes from, which lands on the other side of the gap.
+    const QDateTime seite(datum.addDays(richtung >= 0 ? -1 : 1), zeit);
+    return QDateTime(datum, zeit, Qt::UTC).addSecs(-seite.offsetFromUtc()).toLocalTime();
+}
+
+} // namespace plmk

@@ -95,6 +95,12 @@ QString GMT_Text(int offset, bool mit_GMT, const QString& trenner);
 // The same without the prefix and without the leading blank ("+05:30").
 QString Unterschied_Text(int offset);
 
+// The moment a clock or date button sets: that local date and time. One that
+// does not exist, in the hour skipped when summer time starts, moves on by
+// the gap in the direction of the step (02:30 forward becomes 03:30, backward
+// 01:30), so a button always moves the clock.
+QDateTime Ortszeit_fuer_Schritt(const QDate& datum, const QTime& zeit, int richtung);
+
 // The wall clock of a reading plus offset minutes (the date rolls over).
 QDateTime Zeit_in_Zone(int offset);
 QDateTime Zeit_in_Zone(int offset, const QDateTime& jetzt);

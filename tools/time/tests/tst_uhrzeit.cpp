@@ -1,3 +1,4 @@
+#include "Tool_Datum.h"
 #include "Tool_Uhrzeit.h"
 #include "zeitzonen_testhilfen.h"
 
@@ -144,6 +145,53 @@ private slots:
         const int abweichung = QTime(nachher).msecsTo(danach.time());
         QVERIFY2(abweichung >= 0 && abweichung < 900, qPrintable(danach.toString()));
         QCOMPARE(label(fenster.container(), "lbl_Display_Zeit")->text(), Lange_Zeit(nachher));
+    }
+
+    // The clock's and the date's buttons across the hour skipped when summer
+    // time starts (Europe/Berlin, 30 March 2025, 02:00 -> 03:00) and the hour
+    // repeated when it ends (26 October 2025): the clock always moves, and a
+    // local time that does not exist moves on by the gap.
+    void buttons_across_summer_time_changes_data()
+    {
+        QTest::addColumn<bool>("datum");       // the date tool's button, else the clock's
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("vorher");   // local time, ISO with offset
+        QTest::addColumn<QString>("nachher");  // local wall clock
+        QTest::newRow("hour + into the gap") << false << "cmd_StundePlus" << "2025-03-30T01:30:00+01:00" << "2025-03-30T03:30:00";
+        QTest::newRow("hour - into the gap") << false << "cmd_StundeMinus" << "2025-03-30T03:30:00+02:00" << "2025-03-30T01:30:00";
+        QTest::newRow("hour + in the repeated hour") << false << "cmd_StundePlus" << "2025-10-26T01:30:00+02:00" << "2025-10-26T02:30:00";
+        QTest::newRow("hour + out of the repeated hour") << false << "cmd_StundePlus" << "2025-10-26T02:30:00+01:00" << "2025-10-26T03:30:00";
+        QTest::newRow("hour - into the repeated hour") << false << "cmd_StundeMinus" << "2025-10-26T03:30:00+01:00" << "2025-10-26T02:30:00";
+        QTest::newRow("minute + before the gap") << false << "cmd_MinutePlus" << "2025-03-30T01:59:30+01:00" << "2025-03-30T01:00:30";
+        QTest::newRow("second - after the gap") << false << "cmd_SekundeMinus" << "2025-03-30T03:00:00+02:00" << "2025-03-30T03:00:59";
+        QTest::newRow("day + into the gap") << true << "cmd_TagPlus" << "2025-03-29T02:30:00+01:00" << "2025-03-30T03:30:00";
+        QTest::newRow("day - into the gap") << true << "cmd_TagMinus" << "2025-03-31T02:30:00+02:00" << "2025-03-30T01:30:00";
+        QTest::newRow("month - into the gap") << true << "cmd_MonatMinus" << "2025-04-30T02:30:00+02:00" << "2025-03-30T01:30:00";
+        QTest::newRow("month + across the autumn change") << true << "cmd_MonatPlus" << "2025-09-26T02:30:00+02:00" << "2025-10-26T02:30:00";
+        QTest::newRow("year + into the gap") << true << "cmd_JahrPus" << "2024-03-30T02:30:00+01:00" << "2025-03-30T03:30:00";
+        QTest::newRow("year - into the gap") << true << "cmd_JahrMinus" << "2026-03-30T02:30:00+02:00" << "2025-03-30T01:30:00";
+    }
+
+    void buttons_across_summer_time_changes()
+    {
+        QFETCH(bool, datum);
+        QFETCH(QString, knopf);
+        QFETCH(QString, vorher);
+        QFETCH(QString, nachher);
+        TZ_setzen tz(QByteArray("Europe/Berlin"));
+        Testuhr uhr;
+        uhr.setzen(vorher);
+        Uhr_ersetzen ersatz(&uhr);
+        std::unique_ptr<Modulfenster> fenster;
+        if (datum)
+            fenster = std::make_unique<Tool_Datum>();
+        else
+            fenster = std::make_unique<Tool_Uhrzeit>();
+        QTest::mouseClick(::knopf(fenster->container(), knopf.toLatin1().constData()), Qt::LeftButton);
+        // The clock moved, to that wall-clock time (in the repeated hour
+        // either of its two occurrences will do).
+        QVERIFY(uhr.zeit != QDateTime::fromString(vorher, Qt::ISODate));
+        QCOMPARE(uhr.zeit.toLocalTime().toString(Qt::ISODate), nachher);
     }
 
     void refusal_is_shown_and_time_stays()
