@@ -24,24 +24,7 @@ bool privat(const QString& ordner)
     return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
 }
 
-} // namespace
-
-QString aufgeloester_pfad(const QString& pfad)
-{
-    QString vorhanden = QDir::cleanPath(QDir(pfad).absolutePath());
-    QStringList rest;
-    while (!QFileInfo::exists(vorhanden) && vorhanden != u"/") {
-        rest.prepend(QFileInfo(vorhanden).fileName());
-        vorhanden = QFileInfo(vorhanden).path();
-    }
-    QString ergebnis = QFileInfo(vorhanden).canonicalFilePath();
-    if (ergebnis.isEmpty())
-        ergebnis = vorhanden;
-    for (const QString& teil : rest)
-        ergebnis += (ergebnis.endsWith(u'/') ? QString() : QStringLiteral("/")) + teil;
-    return ergebnis;
-}
-
+// The folder the lock files go in (see the header); empty when there is none.
 QString sperrordner()
 {
     const QString laufzeit = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -59,6 +42,24 @@ QString sperrordner()
     if (::lstat(QFile::encodeName(ordner).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid())
         ::chmod(QFile::encodeName(ordner).constData(), 0700);
     return privat(ordner) ? ordner : QString();
+}
+
+} // namespace
+
+QString aufgeloester_pfad(const QString& pfad)
+{
+    QString vorhanden = QDir::cleanPath(QDir(pfad).absolutePath());
+    QStringList rest;
+    while (!QFileInfo::exists(vorhanden) && vorhanden != u"/") {
+        rest.prepend(QFileInfo(vorhanden).fileName());
+        vorhanden = QFileInfo(vorhanden).path();
+    }
+    QString ergebnis = QFileInfo(vorhanden).canonicalFilePath();
+    if (ergebnis.isEmpty())
+        ergebnis = vorhanden;
+    for (const QString& teil : rest)
+        ergebnis += (ergebnis.endsWith(u'/') ? QString() : QStringLiteral("/")) + teil;
+    return ergebnis;
 }
 
 Einzelinstanz::Einzelinstanz(const QString& datenordner)

@@ -31,7 +31,4 @@ private:
 // kept as written below the resolved part that does.
 QString aufgeloester_pfad(const QString& pfad);
 
-// The folder the lock files go in (see above); empty when there is none.
-QString sperrordner();
-
 } // namespace plmk::plattform

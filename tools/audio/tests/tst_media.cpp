@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(befehle.filter(QStringLiteral("play Alarm from 0")).size(), 1);
         QCOMPARE(befehle.filter(QStringLiteral("play Countdown from 0")).size(), 1);
         // Each slot's commands come together: open, time format, play.
-        for (const QString slot : {QStringLiteral("Alarm"), QStringLiteral("Countdown")}) {
+        for (const QString& slot : {QStringLiteral("Alarm"), QStringLiteral("Countdown")}) {
             const qsizetype offen = befehle.indexOf(QRegularExpression(QStringLiteral("^open .* alias ") + slot + u'$'));
             QVERIFY2(offen >= 0, qPrintable(befehle.join(u'\n')));
             QCOMPARE(befehle.value(offen + 1), QStringLiteral("set ") + slot + QStringLiteral(" time format milliseconds"));
