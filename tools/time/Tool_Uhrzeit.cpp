@@ -46,6 +46,18 @@ void Text_einpassen(QLabel* zeile, const QString& text, qreal punkte)
     zeile->setText(text);
 }
 
+void Zonenname_einpassen(QLabel* zeile, const QStringList& namen, qreal punkte)
+{
+    const auto* passzeile = dynamic_cast<const Passzeile*>(zeile);
+    for (const QString& name : namen) {
+        Text_einpassen(zeile, name, punkte);
+        if (!passzeile || passzeile->gemalter_text() == name)
+            return;
+    }
+    if (namen.isEmpty())
+        zeile->clear();
+}
+
 QTime Uhrzeit_verstellt(const QTime& zeit, Zeiteinheit einheit, int schritt)
 {
     int h = zeit.hour(), m = zeit.minute(), s = zeit.second();
@@ -302,11 +314,9 @@ void Tool_Uhrzeit::Zeitzone_anzeigen()
 {
     Systemzone_erfassen(1);
     const Zonendaten& z = Zonendaten_slot(1);
-    const QString name = z.Name_aktuell();
-    const int n = Woerter_zaehlen(name);
-    Text_einpassen(m_name, Wort_entfernen(n, name), 8.25);
-    m_name->setToolTip(m_tip_name + u' ' + name);
-    m_normal_sommer->setText(Wort_lesen(n, name));
+    Zonenname_einpassen(m_name, z.Zonennamen, 8.25);
+    m_name->setToolTip(m_tip_name + u' ' + z.Name_aktuell());
+    m_normal_sommer->setText(z.gueltig ? Zonenzustand(z) : QString());
     m_normal_sommer->setToolTip(Sommerzeit_Tooltip(z));
     m_gmt->setText(z.gueltig ? GMT_Text(z.Offset_aktuell(), true) : QStringLiteral("---"));
     m_gmt->setToolTip(m_tip_gmt);

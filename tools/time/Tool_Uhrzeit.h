@@ -64,6 +64,10 @@ private:
 // would not fit the line.
 void Text_einpassen(QLabel* zeile, const QString& text, qreal punkte);
 
+// Shows the first of a zone's names (best first) that fits the line whole,
+// the last one if none does.
+void Zonenname_einpassen(QLabel* zeile, const QStringList& namen, qreal punkte);
+
 // --- The window ---
 
 class Tool_Uhrzeit : public Modulfenster {

@@ -191,12 +191,14 @@ void Tool_Weltzeituhr::Weltzeituhr_anzeigen()
         return;
     }
     const QString name = z2.Name_aktuell();
-    const int n = Woerter_zaehlen(name);
-    const QString vorn = Wort_entfernen(n, name);
+    const QString zone = z2.Zonennamen.value(0);
     const QString bezeichnung = m_auswahl.bezeichnung(z2.id).trimmed();
-    Text_einpassen(m_name, bezeichnung.isEmpty() ? vorn : bezeichnung, 8.25);
-    m_name->setToolTip(m_tip_name + u' ' + vorn + u' ' + GMT_Text(z2.Offset_aktuell(), true));
-    m_normal_sommer->setText(Wort_lesen(n, name));
+    if (bezeichnung.isEmpty())
+        Zonenname_einpassen(m_name, z2.Zonennamen, 8.25);
+    else
+        Text_einpassen(m_name, bezeichnung, 8.25);
+    m_name->setToolTip(m_tip_name + u' ' + zone + u' ' + GMT_Text(z2.Offset_aktuell(), true));
+    m_normal_sommer->setText(Zonenzustand(z2));
     m_normal_sommer->setToolTip(Sommerzeit_Tooltip(z2));
     m_zeit->setToolTip(m_tip_zeit + u' ' + (bezeichnung.isEmpty() ? QString() : bezeichnung + u' ') + u'[' + name + u']');
     if (!z1.gueltig) {

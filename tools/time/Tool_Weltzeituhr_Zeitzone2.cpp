@@ -26,6 +26,10 @@ constexpr int rahmenbreite = 6975;
 constexpr int links = 120;
 constexpr int draussen = 7440; // frames of the other page wait outside the window
 constexpr int knopf_oben = 3720;
+// The caption column is wide enough for the longest caption ("Horario de
+// verano:"); the values start after it.
+constexpr int beschriftung_breite = 1620;
+constexpr int wert_links = 240 + beschriftung_breite + 60;
 const char* const textschluessel = "plmkTextschluessel";
 
 QGroupBox* rahmen(QWidget* eltern, const char* name, const QRect& platz)
@@ -44,7 +48,7 @@ QString mit_rand(const QString& text)
 
 QString zeitraum(const QDateTime& von, const QDateTime& bis)
 {
-    return QStringLiteral("   [") + Datum_Zeit_Text(von) + QStringLiteral(" - ") + Datum_Zeit_Text(bis) + u']';
+    return QStringLiteral("   [") + Zeitraum_Text(von, bis) + u']';
 }
 
 } // namespace
@@ -53,7 +57,7 @@ QLabel* Tool_Weltzeituhr_Zeitzone2::beschriftung(QWidget* eltern, const QString&
 {
     auto* l = new QLabel(eltern);
     l->setObjectName(name);
-    l->setGeometry(px(240, oben, 1440, 255));
+    l->setGeometry(px(240, oben, beschriftung_breite, 255));
     Farbrolle_setzen(l, Farbrolle::Fenster);
     m_beschriftungen << l;
     return l;
@@ -61,9 +65,10 @@ QLabel* Tool_Weltzeituhr_Zeitzone2::beschriftung(QWidget* eltern, const QString&
 
 QLabel* Tool_Weltzeituhr_Zeitzone2::ausgabe(QWidget* eltern, const QString& name, int oben)
 {
-    auto* l = new QLabel(eltern);
+    // A long zone name or period is painted smaller rather than cut.
+    auto* l = new Passzeile(eltern);
     l->setObjectName(name);
-    l->setGeometry(px(1740, oben, rahmenbreite - 1860, 255));
+    l->setGeometry(px(wert_links, oben, rahmenbreite - wert_links - 120, 255));
     Farbrolle_setzen(l, Farbrolle::Fenster);
     return l;
 }
@@ -120,7 +125,7 @@ Tool_Weltzeituhr_Zeitzone2::Tool_Weltzeituhr_Zeitzone2(Tool_Weltzeituhr* uhr)
     }
     m_tb_bezeichnung = new QLineEdit(m_aendern.rahmen);
     m_tb_bezeichnung->setObjectName(QStringLiteral("tb_Zeitzone2_Bezeichnung"));
-    m_tb_bezeichnung->setGeometry(px(1740, 1950, 3000, 285));
+    m_tb_bezeichnung->setGeometry(px(wert_links, 1950, 3000, 285));
     Farbrolle_setzen(m_tb_bezeichnung, Farbrolle::Feld);
     m_aendern.zone = ausgabe(m_aendern.rahmen, QStringLiteral("lbl_Zeitzone2_aendern_Zeitzone_Ausgabe"), 2280);
     m_aendern.normal = ausgabe(m_aendern.rahmen, QStringLiteral("lbl_Zeitzone2_aendern_Normalzeit_Ausgabe"), 2580);
@@ -244,12 +249,12 @@ void Tool_Weltzeituhr_Zeitzone2::rahmen_fuellen(const Zonenrahmen& r, const Zone
     }
     QString normal = GMT_Text(z.Offset_Normalzeit, true);
     if (z.Beginn_Normalzeit.isValid())
-        normal += zeitraum(z.Beginn_Normalzeit, z.Beginn_Sommerzeit);
+        normal += zeitraum(z.Beginn_Normalzeit, z.Ende_Normalzeit);
     r.normal->setText(normal);
     if (!z.Beginn_Sommerzeit.isValid())
         r.sommer->setText(QStringLiteral("---"));
     else
-        r.sommer->setText(GMT_Text(z.Offset_Sommerzeit, true) + zeitraum(z.Beginn_Sommerzeit, z.Beginn_Normalzeit));
+        r.sommer->setText(GMT_Text(z.Offset_Sommerzeit, true) + zeitraum(z.Beginn_Sommerzeit, z.Ende_Sommerzeit));
 }
 
 void Tool_Weltzeituhr_Zeitzone2::Aktuelle_Zone_anzeigen()

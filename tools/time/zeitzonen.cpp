@@ -14,6 +14,8 @@
 
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
+#include <unicode/tzfmt.h>
+#include <unicode/tznames.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -69,6 +71,13 @@ bool bekannt(const QString& id)
     return !id.isEmpty() && QTimeZone(id.toUtf8()).isValid();
 }
 
+QString utf8(const icu::UnicodeString& text)
+{
+    std::string s;
+    text.toUTF8String(s);
+    return QString::fromStdString(s).trimmed();
+}
+
 QString icu_name(const QString& id, bool sommer, const QByteArray& sprache)
 {
     std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(id.toStdString())));
@@ -77,9 +86,7 @@ QString icu_name(const QString& id, bool sommer, const QByteArray& sprache)
         return {};
     icu::UnicodeString name;
     zone->getDisplayName(sommer, icu::TimeZone::LONG, icu::Locale(sprache.constData()), name);
-    std::string utf8;
-    name.toUTF8String(utf8);
-    return QString::fromStdString(utf8).trimmed();
+    return utf8(name);
 }
 
 QString zonenname(const QTimeZone& tz, const QString& id, bool sommer, const QByteArray& sprache)
@@ -89,6 +96,96 @@ QString zonenname(const QTimeZone& tz, const QString& id, bool sommer, const QBy
         name = tz.displayName(sommer ? QTimeZone::DaylightTime : QTimeZone::StandardTime, QTimeZone::LongName,
                               QLocale(QString::fromLatin1(sprache)));
     return name;
+}
+
+// ICU's name tables for one language. The system zone is evaluated every few
+// seconds, so they are made once per language rather than at each call.
+struct Namenstafeln {
+    QByteArray sprache;
+    std::unique_ptr<icu::TimeZoneNames> namen;
+    std::unique_ptr<icu::TimeZoneFormat> format;
+};
+
+const Namenstafeln& namenstafeln(const QByteArray& sprache)
+{
+    static Namenstafeln t;
+    if (t.sprache != sprache || !t.namen) {
+        const icu::Locale ort(sprache.constData());
+        UErrorCode fehler = U_ZERO_ERROR;
+        t.namen.reset(icu::TimeZoneNames::createInstance(ort, fehler));
+        if (U_FAILURE(fehler))
+            t.namen.reset();
+        fehler = U_ZERO_ERROR;
+        t.format.reset(icu::TimeZoneFormat::createInstance(ort, fehler));
+        if (U_FAILURE(fehler))
+            t.format.reset();
+        t.sprache = sprache;
+    }
+    return t;
+}
+
+// The zone's names without its state, best first. The system's long names
+// carry the state somewhere in the words ("Central European Standard Time",
+// "hora estándar de Europa central", "Mittlere Greenwich-Zeit" without any),
+// so the zone's own line takes the generic name that has none.
+QStringList zonennamen(const QTimeZone& tz, const QString& id, const QByteArray& sprache, const QDateTime& jetzt)
+{
+    QStringList namen;
+    const auto dazu = [&namen](QString name) {
+        // A line of its own starts with a capital ("hora de Europa central").
+        if (!name.isEmpty())
+            name[0] = name[0].toUpper();
+        if (!name.isEmpty() && !namen.contains(name))
+            namen << name;
+    };
+    const Namenstafeln& t = namenstafeln(sprache);
+    const icu::UnicodeString kennung = icu::UnicodeString::fromUTF8(id.toStdString());
+    const UDate datum = UDate(jetzt.toMSecsSinceEpoch());
+    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(kennung));
+    icu::UnicodeString icu_id;
+    const bool icu_kennt = zone && zone->getID(icu_id) != icu::UnicodeString("Etc/Unknown");
+    if (icu_kennt && t.namen) {
+        icu::UnicodeString name;
+        // The metazone's generic name, as "Mitteleuropäische Zeit".
+        dazu(utf8(t.namen->getDisplayName(kennung, UTZNM_LONG_GENERIC, datum, name)));
+    }
+    if (icu_kennt && t.format) {
+        icu::UnicodeString name;
+        UTimeZoneFormatTimeType typ = UTZFMT_TIME_TYPE_UNKNOWN;
+        // Without a generic name ICU gives the zone's own one ("India
+        // Standard Time") or the region's ("United Kingdom Time"). Where
+        // there is one, this form may add the city in summer only.
+        if (namen.isEmpty())
+            dazu(utf8(t.format->format(UTZFMT_STYLE_GENERIC_LONG, *zone, datum, name, &typ)));
+        name.remove();
+        dazu(utf8(t.format->format(UTZFMT_STYLE_GENERIC_LOCATION, *zone, datum, name, &typ)));
+    }
+    if (icu_kennt && t.namen) {
+        icu::UnicodeString name;
+        dazu(utf8(t.namen->getExemplarLocationName(kennung, name)));
+    }
+    if (namen.isEmpty()) // a zone ICU does not know (a POSIX rule in TZ)
+        dazu(tz.displayName(QTimeZone::GenericTime, QTimeZone::LongName, QLocale(QString::fromLatin1(sprache))));
+    // The id's last part ("America/Port_of_Spain" -> "Port of Spain").
+    dazu(id.section(u'/', -1).replace(u'_', u' '));
+    return namen;
+}
+
+// The first change after a moment that goes down (nach_unten) or up.
+QDateTime naechster_wechsel(const QTimeZone& tz, const QDateTime& nach, bool nach_unten)
+{
+    QDateTime ab = nach;
+    // Changes of the standard offset alone lie between; a few are enough.
+    for (int i = 0; i < 8; ++i) {
+        const QTimeZone::OffsetData w = tz.nextTransition(ab);
+        if (!w.atUtc.isValid())
+            return {};
+        const int vorher = tz.offsetFromUtc(w.atUtc.addSecs(-1));
+        if (nach_unten ? w.offsetFromUtc < vorher : w.offsetFromUtc > vorher)
+            return w.atUtc;
+        ab = w.atUtc;
+    }
+    return {};
 }
 
 // The wall clock of a zone at an instant, for an offset in seconds.
@@ -143,6 +240,7 @@ std::optional<Zonendaten> Zone_auswerten(const QString& id, const QDateTime& jet
     z.id = id;
     z.Name_Normalzeit = zonenname(tz, id, false, sprache);
     z.Name_Sommerzeit = zonenname(tz, id, true, sprache);
+    z.Zonennamen = zonennamen(tz, id, sprache, jetzt);
 
     const int jahr = jetzt.date().year();
     const QDateTime von(QDate(jahr, 1, 1), QTime(0, 0), tz);
@@ -170,13 +268,19 @@ std::optional<Zonendaten> Zone_auswerten(const QString& id, const QDateTime& jet
     z.Offset_Normalzeit = klein / 60;
     z.Offset_Sommerzeit = gross / 60;
     z.Sommerzeit_aktiv = jetzt_s == gross;
+    // The rule's time is read on the clock as it was before the change.
+    const auto auf_der_uhr = [&tz](const QDateTime& utc) {
+        return utc.isValid() ? wanduhr(utc, tz.offsetFromUtc(utc.addSecs(-1))) : QDateTime();
+    };
     for (const QTimeZone::OffsetData& w : wechsel) {
-        // The rule's time is read on the clock as it was before the change.
         const int vorher = tz.offsetFromUtc(w.atUtc.addSecs(-1));
-        if (w.offsetFromUtc == gross && vorher < gross && !z.Beginn_Sommerzeit.isValid())
-            z.Beginn_Sommerzeit = wanduhr(w.atUtc, vorher);
-        else if (w.offsetFromUtc == klein && vorher > klein && !z.Beginn_Normalzeit.isValid())
-            z.Beginn_Normalzeit = wanduhr(w.atUtc, vorher);
+        if (w.offsetFromUtc == gross && vorher < gross && !z.Beginn_Sommerzeit.isValid()) {
+            z.Beginn_Sommerzeit = auf_der_uhr(w.atUtc);
+            z.Ende_Sommerzeit = auf_der_uhr(naechster_wechsel(tz, w.atUtc, true));
+        } else if (w.offsetFromUtc == klein && vorher > klein && !z.Beginn_Normalzeit.isValid()) {
+            z.Beginn_Normalzeit = auf_der_uhr(w.atUtc);
+            z.Ende_Normalzeit = auf_der_uhr(naechster_wechsel(tz, w.atUtc, false));
+        }
     }
     return z;
 }
@@ -351,38 +455,10 @@ QDateTime Zeit_in_Zone(int offset, const QDateTime& jetzt)
     return QDateTime(jetzt.date(), jetzt.time(), Qt::UTC).addSecs(qint64(offset) * 60);
 }
 
-int Woerter_zaehlen(const QString& text)
+QString Zonenzustand(const Zonendaten& z)
 {
-    const QString t = text.trimmed();
-    return t.isEmpty() ? 0 : 1 + int(t.count(u' '));
-}
-
-QString Wort_entfernen(int n, const QString& text)
-{
-    const QString t = text.trimmed();
-    QString ergebnis;
-    int wort = 1;
-    for (QChar c : t) {
-        if (c == u' ')
-            ++wort;
-        if (wort != n)
-            ergebnis += c;
-    }
-    return ergebnis;
-}
-
-QString Wort_lesen(int n, const QString& text)
-{
-    const QString t = text.trimmed();
-    QString ergebnis;
-    int wort = 1;
-    for (QChar c : t) {
-        if (c == u' ')
-            ++wort;
-        else if (wort == n)
-            ergebnis += c;
-    }
-    return ergebnis;
+    return Sprachtext(abschnitt, z.Sommerzeit_aktiv ? QStringLiteral("Zustand_Sommerzeit")
+                                                    : QStringLiteral("Zustand_Normalzeit"));
 }
 
 QString Datum_Zeit_Text(const QDateTime& wert)
@@ -394,13 +470,31 @@ QString Datum_Zeit_Text(const QDateTime& wert)
     return Kurzes_Datum(wert.date()) + u' ' + Lange_Zeit(wert.time());
 }
 
+namespace {
+
+// A change of time, without seconds where it falls on a whole minute (as
+// every change of today's rules does), so a period fits its line in a
+// 12-hour locale too.
+QString wechsel_text(const QDateTime& wert)
+{
+    if (!wert.isValid() || wert.time().second() != 0)
+        return Datum_Zeit_Text(wert);
+    return Kurzes_Datum(wert.date()) + u' ' + Mittlere_Zeit(wert.time());
+}
+
+} // namespace
+
+QString Zeitraum_Text(const QDateTime& von, const QDateTime& bis)
+{
+    return wechsel_text(von) + QStringLiteral(" - ") + wechsel_text(bis);
+}
+
 QString Sommerzeit_Tooltip(const Zonendaten& z)
 {
     if (z.Sommerzeit_aktiv && z.Beginn_Sommerzeit.isValid())
-        return Datum_Zeit_Text(z.Beginn_Sommerzeit) + QStringLiteral(" - ") + Datum_Zeit_Text(z.Beginn_Normalzeit);
+        return Zeitraum_Text(z.Beginn_Sommerzeit, z.Ende_Sommerzeit);
     if (!z.Sommerzeit_aktiv && z.Beginn_Normalzeit.isValid())
-        return u'[' + Datum_Zeit_Text(z.Beginn_Normalzeit) + QStringLiteral(" - ") + Datum_Zeit_Text(z.Beginn_Sommerzeit)
-            + u']';
+        return u'[' + Zeitraum_Text(z.Beginn_Normalzeit, z.Ende_Normalzeit) + u']';
     return {};
 }
 

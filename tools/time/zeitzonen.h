@@ -37,8 +37,14 @@ struct Zonendaten {
     bool Sommerzeit_aktiv = false;
     QDateTime Beginn_Sommerzeit; // this year's change to summer time, the zone's wall clock
     QDateTime Beginn_Normalzeit; // this year's change back to normal time
+    QDateTime Ende_Sommerzeit;   // the first change back to normal time after Beginn_Sommerzeit
+    QDateTime Ende_Normalzeit;   // the first change to summer time after Beginn_Normalzeit
     QString Name_Sommerzeit;
     QString Name_Normalzeit;
+    // The zone's name without its state, best first: its generic name
+    // ("Central European Time"), the region's ("Germany Time"), the city.
+    // Never empty for an evaluated zone.
+    QStringList Zonennamen;
     int Offset_Sommerzeit = 0; // minutes east of Greenwich
     int Offset_Normalzeit = 0;
 
@@ -105,18 +111,23 @@ QDateTime Ortszeit_fuer_Schritt(const QDate& datum, const QTime& zeit, int richt
 QDateTime Zeit_in_Zone(int offset);
 QDateTime Zeit_in_Zone(int offset, const QDateTime& jetzt);
 
-// Word functions on the trimmed text (blank-separated, two blanks count twice).
-int Woerter_zaehlen(const QString& text);
-QString Wort_entfernen(int n, const QString& text);
-QString Wort_lesen(int n, const QString& text);
+// The state a zone is in, in the program's language: normal or summer time.
+// It stands on its own line under the zone's name.
+QString Zonenzustand(const Zonendaten& z);
 
 // A date-time in the locale's general form: short date and long time, the
 // date alone at midnight; empty for an empty value.
 QString Datum_Zeit_Text(const QDateTime& wert);
 
-// The tooltip of a zone's summer/normal time field: in summer time its span
-// "begin - end"; in normal time the next span in brackets; empty when the
-// zone has no summer time.
+// A period from one change to the next, "begin - end", each as short date
+// and time (seconds only where a change has them); the end is the first
+// change after the begin, so it never reads backwards (a northern winter
+// runs into the next year).
+QString Zeitraum_Text(const QDateTime& von, const QDateTime& bis);
+
+// The tooltip of a zone's summer/normal time field: in summer time the
+// summer period "begin - end"; in normal time the normal period in
+// brackets; empty when the zone has no summer time.
 QString Sommerzeit_Tooltip(const Zonendaten& z);
 
 } // namespace plmk

@@ -310,15 +310,18 @@ private slots:
         fenster.Zeitzone_pruefen_Tick();
         QWidget* c = fenster.container();
         QCOMPARE(label(c, "lbl_Display_GMTZeitzone_GMT")->text(), QStringLiteral("(GMT +05:30)"));
-        QCOMPARE(label(c, "lbl_Display_NameZeitzone")->text(), QStringLiteral("India Standard"));
-        QCOMPARE(label(c, "lbl_Display_Zeitzone_NormalSommerzeit")->text(), QStringLiteral("Time"));
+        QCOMPARE(label(c, "lbl_Display_NameZeitzone")->text(), QStringLiteral("India Standard Time"));
+        QCOMPARE(label(c, "lbl_Display_Zeitzone_NormalSommerzeit")->text(), QStringLiteral("Normal time"));
         QVERIFY(label(c, "lbl_Display_Zeitzone_NormalSommerzeit")->toolTip().isEmpty());
         QCOMPARE(label(c, "lbl_Display_NameZeitzone")->toolTip(), QStringLiteral("Time Zone: India Standard Time"));
 
         qputenv("TZ", "Europe/Berlin");
         fenster.Zeitzone_pruefen_Tick();
         QCOMPARE(label(c, "lbl_Display_GMTZeitzone_GMT")->text(), QStringLiteral("(GMT +01:00)"));
-        QCOMPARE(label(c, "lbl_Display_NameZeitzone")->text(), QStringLiteral("Central European Standard"));
+        QCOMPARE(label(c, "lbl_Display_NameZeitzone")->text(), QStringLiteral("Central European Time"));
+        QCOMPARE(label(c, "lbl_Display_Zeitzone_NormalSommerzeit")->text(), QStringLiteral("Normal time"));
+        QCOMPARE(label(c, "lbl_Display_NameZeitzone")->toolTip(),
+                 QStringLiteral("Time Zone: Central European Standard Time"));
         QVERIFY(label(c, "lbl_Display_Zeitzone_NormalSommerzeit")->toolTip().startsWith(u'['));
     }
 

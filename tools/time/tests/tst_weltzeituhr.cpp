@@ -1,3 +1,4 @@
+#include "Tool_Uhrzeit.h"
 #include "Tool_Weltzeituhr.h"
 #include "Tool_Weltzeituhr_Zeitzone2.h"
 #include "zeitzonen.h"
@@ -11,6 +12,7 @@
 #include "pfade.h"
 #include "Mod_Main_Einstellungen.h"
 #include "Mod_Skin_Farben.h"
+#include "Mod_Steuerelemente.h"
 #include "programmhilfen.h"
 
 #include <QApplication>
@@ -151,8 +153,10 @@ private slots:
         Einstellung_setzen(uhr_abschnitt, QStringLiteral("Zeitzone"), QStringLiteral("America/New_York"));
         {
             Tool_Weltzeituhr uhr;
-            QCOMPARE(text(uhr.container(), "lbl_Display_NameZeitzone"), QStringLiteral("Eastern Daylight"));
-            QCOMPARE(text(uhr.container(), "lbl_Display_Zeitzone2_NormalSommerzeit"), QStringLiteral("Time"));
+            QCOMPARE(text(uhr.container(), "lbl_Display_NameZeitzone"), QStringLiteral("Eastern Time"));
+            QCOMPARE(text(uhr.container(), "lbl_Display_Zeitzone2_NormalSommerzeit"), QStringLiteral("Summer time"));
+            QCOMPARE(uhr.container()->findChild<QLabel*>(QStringLiteral("lbl_Display_Zeit"))->toolTip(),
+                     QStringLiteral("Time: [Eastern Daylight Time]"));
             QCOMPARE(text(uhr.container(), "lbl_Display_Unterschied"), QStringLiteral("-06:00"));
         }
         Einstellung_setzen(wahl_abschnitt, QStringLiteral("Zz_America/New_York"), QStringLiteral("Office"));
@@ -235,6 +239,58 @@ private slots:
         QTest::mouseClick(ok, Qt::LeftButton);
         QVERIFY(gespeichert(wahl_abschnitt, QStringLiteral("X")));
         QVERIFY(gespeichert(wahl_abschnitt, QStringLiteral("X")) != std::optional(QStringLiteral("-1000")));
+    }
+
+    // The two zone lines of the clock (system zone) and of the world clock,
+    // for every zone of the list, in summer and in winter, in every
+    // language: the first names the zone, whole; the second its state.
+    void every_zone_shows_its_name_and_state_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::newRow("German") << "Deutsch";
+        QTest::newRow("English") << "Englisch";
+        QTest::newRow("Spanish") << "Spanisch";
+    }
+    void every_zone_shows_its_name_and_state()
+    {
+        QFETCH(QString, sprache);
+        V::Sprache = sprache;
+        Testuhr feste;
+        Uhr_ersetzen ersatz(&feste);
+        TZ_setzen tz(QByteArray("UTC"));
+        Tool_Uhrzeit uhrzeit;
+        Tool_Weltzeituhr welt;
+        QStringList fehler;
+        const auto pruefen = [&fehler](QWidget* c, const char* name, const char* zustand, const Zonendaten& z) {
+            const auto* zeile = c->findChild<Passzeile*>(QLatin1String(name));
+            const auto* zweite = c->findChild<Passzeile*>(QLatin1String(zustand));
+            if (!zeile || !zweite) {
+                fehler << QStringLiteral("lines missing");
+                return;
+            }
+            const QString ort = z.id + QStringLiteral(" (%1): ").arg(QLatin1String(name));
+            if (zeile->text().isEmpty() || !z.Zonennamen.contains(zeile->text()))
+                fehler << ort + QStringLiteral("\"%1\" is not a name of the zone").arg(zeile->text());
+            if (zeile->gemalter_text() != zeile->text())
+                fehler << ort + QStringLiteral("\"%1\" is cut").arg(zeile->text());
+            if (zweite->text() != Zonenzustand(z) || zweite->gemalter_text() != zweite->text())
+                fehler << ort + QStringLiteral("state line \"%1\"").arg(zweite->gemalter_text());
+        };
+        for (const QDateTime& jetzt : {utc(2025, 1, 15), utc(2025, 7, 15)}) {
+            feste.zeit = jetzt;
+            for (const QString& id : Zeitzonen_auflisten()) {
+                welt.Auswahl().zone = id;
+                QVERIFY(Zeitzone_auswerten(id, false));
+                welt.Weltzeituhr_anzeigen();
+                pruefen(welt.container(), "lbl_Display_NameZeitzone", "lbl_Display_Zeitzone2_NormalSommerzeit",
+                        Zonendaten_slot(2));
+                qputenv("TZ", id.toUtf8());
+                uhrzeit.Zeitzone_anzeigen();
+                pruefen(uhrzeit.container(), "lbl_Display_NameZeitzone", "lbl_Display_Zeitzone_NormalSommerzeit",
+                        Zonendaten_slot(1));
+            }
+        }
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "Mod_Variablen.h"
 #include "Mod_Sprache.h"
+#include "Mod_Gebietsschema.h"
 #include "pfade.h"
 #include "zeitzonen_testhilfen.h"
 
@@ -119,27 +120,37 @@ private slots:
         QTest::addColumn<int>("sommeroffset");
         QTest::addColumn<QDateTime>("beginn_sommer");
         QTest::addColumn<QDateTime>("beginn_normal");
-        QTest::newRow("Berlin winter") << "Europe/Berlin" << utc(2025, 1, 15) << false << 60 << 120
-                                       << wand(2025, 3, 30, 2) << wand(2025, 10, 26, 3);
-        QTest::newRow("Berlin summer") << "Europe/Berlin" << utc(2025, 7, 15) << true << 60 << 120
-                                       << wand(2025, 3, 30, 2) << wand(2025, 10, 26, 3);
+        // Each period ends at the first change after its begin, which may be
+        // next year's: a northern winter, a southern summer.
+        QTest::addColumn<QDateTime>("ende_sommer");
+        QTest::addColumn<QDateTime>("ende_normal");
+        const QDateTime berlin_s = wand(2025, 3, 30, 2), berlin_n = wand(2025, 10, 26, 3);
+        const QDateTime berlin_n_ende = wand(2026, 3, 29, 2);
+        QTest::newRow("Berlin winter") << "Europe/Berlin" << utc(2025, 1, 15) << false << 60 << 120 << berlin_s
+                                       << berlin_n << berlin_n << berlin_n_ende;
+        QTest::newRow("Berlin summer") << "Europe/Berlin" << utc(2025, 7, 15) << true << 60 << 120 << berlin_s
+                                       << berlin_n << berlin_n << berlin_n_ende;
         QTest::newRow("Berlin, one second before the change") << "Europe/Berlin" << utc(2025, 3, 30, 0, 59)
-                                                              << false << 60 << 120 << wand(2025, 3, 30, 2)
-                                                              << wand(2025, 10, 26, 3);
+                                                              << false << 60 << 120 << berlin_s << berlin_n
+                                                              << berlin_n << berlin_n_ende;
         QTest::newRow("Kolkata") << "Asia/Kolkata" << utc(2025, 7, 15) << false << 330 << 330 << QDateTime()
-                                 << QDateTime();
+                                 << QDateTime() << QDateTime() << QDateTime();
         QTest::newRow("Kathmandu") << "Asia/Kathmandu" << utc(2025, 7, 15) << false << 345 << 345 << QDateTime()
-                                   << QDateTime();
+                                   << QDateTime() << QDateTime() << QDateTime();
+        const QDateTime sydney_s = wand(2025, 10, 5, 2), sydney_n = wand(2025, 4, 6, 3);
         QTest::newRow("Sydney in January") << "Australia/Sydney" << utc(2025, 1, 15) << true << 600 << 660
-                                           << wand(2025, 10, 5, 2) << wand(2025, 4, 6, 3);
+                                           << sydney_s << sydney_n << wand(2026, 4, 5, 3) << sydney_s;
         QTest::newRow("Sydney in July") << "Australia/Sydney" << utc(2025, 7, 15) << false << 600 << 660
-                                        << wand(2025, 10, 5, 2) << wand(2025, 4, 6, 3);
+                                        << sydney_s << sydney_n << wand(2026, 4, 5, 3) << sydney_s;
         QTest::newRow("Dublin in January is normal time") << "Europe/Dublin" << utc(2025, 1, 15) << false << 0
-                                                          << 60 << wand(2025, 3, 30, 1) << wand(2025, 10, 26, 2);
+                                                          << 60 << wand(2025, 3, 30, 1) << wand(2025, 10, 26, 2)
+                                                          << wand(2025, 10, 26, 2) << wand(2026, 3, 29, 1);
         QTest::newRow("Dublin in July is summer time") << "Europe/Dublin" << utc(2025, 7, 15) << true << 0 << 60
-                                                       << wand(2025, 3, 30, 1) << wand(2025, 10, 26, 2);
+                                                       << wand(2025, 3, 30, 1) << wand(2025, 10, 26, 2)
+                                                       << wand(2025, 10, 26, 2) << wand(2026, 3, 29, 1);
         QTest::newRow("New York") << "America/New_York" << utc(2025, 7, 15) << true << -300 << -240
-                                  << wand(2025, 3, 9, 2) << wand(2025, 11, 2, 2);
+                                  << wand(2025, 3, 9, 2) << wand(2025, 11, 2, 2) << wand(2025, 11, 2, 2)
+                                  << wand(2026, 3, 8, 2);
     }
 
     void zone()
@@ -151,6 +162,8 @@ private slots:
         QFETCH(int, sommeroffset);
         QFETCH(QDateTime, beginn_sommer);
         QFETCH(QDateTime, beginn_normal);
+        QFETCH(QDateTime, ende_sommer);
+        QFETCH(QDateTime, ende_normal);
         const auto z = Zone_auswerten(id, jetzt, "en");
         QVERIFY(z);
         QVERIFY(z->gueltig);
@@ -163,6 +176,8 @@ private slots:
         if (beginn_sommer.isValid()) {
             QCOMPARE(z->Beginn_Sommerzeit, beginn_sommer);
             QCOMPARE(z->Beginn_Normalzeit, beginn_normal);
+            QCOMPARE(z->Ende_Sommerzeit, ende_sommer);
+            QCOMPARE(z->Ende_Normalzeit, ende_normal);
         }
         QVERIFY(!z->Name_Normalzeit.isEmpty());
         QCOMPARE(z->Offset_aktuell(), sommer ? sommeroffset : normal);
@@ -298,56 +313,76 @@ private slots:
         QCOMPARE(Zeit_in_Zone(offset, lokal), erwartet);
     }
 
-    void words_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("anzahl");
-        QTest::addColumn<QString>("ohne_letztes");
-        QTest::addColumn<QString>("letztes");
-        QTest::newRow("three words") << "Central Standard Time" << 3 << "Central Standard" << "Time";
-        QTest::newRow("trimmed") << "  Indische Normalzeit " << 2 << "Indische" << "Normalzeit";
-        QTest::newRow("one word") << "GMT" << 1 << "" << "GMT";
-        QTest::newRow("two blanks count twice") << "A  B" << 3 << "A " << "B";
-        QTest::newRow("empty") << "" << 0 << "" << "";
-    }
-
-    void words()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, anzahl);
-        QFETCH(QString, ohne_letztes);
-        QFETCH(QString, letztes);
-        const int n = Woerter_zaehlen(text);
-        QCOMPARE(n, anzahl);
-        QCOMPARE(Wort_entfernen(n, text), ohne_letztes);
-        QCOMPARE(Wort_lesen(n, text), letztes);
-    }
-
     // The summer/normal time tooltip of the clock and the world clock.
     void summer_time_tooltip_data()
     {
         QTest::addColumn<bool>("sommer");
         QTest::addColumn<bool>("mit_regel");
-        QTest::addColumn<QString>("form");
-        QTest::newRow("in summer time: its span") << true << true << "%1 - %2";
-        QTest::newRow("in normal time: the next span, bracketed") << false << true << "[%2 - %1]";
+        QTest::addColumn<QString>("erwartet");
+        const auto wechsel = [](int j, int m, int t, int h) {
+            return Kurzes_Datum(QDate(j, m, t)) + u' ' + Mittlere_Zeit(QTime(h, 0));
+        };
+        const QString sommer = wechsel(2025, 3, 30, 2) + QStringLiteral(" - ") + wechsel(2025, 10, 26, 3);
+        const QString normal = wechsel(2025, 10, 26, 3) + QStringLiteral(" - ") + wechsel(2026, 3, 29, 2);
+        QTest::newRow("in summer time: its period") << true << true << sommer;
+        QTest::newRow("in normal time: its period, into next year, bracketed") << false << true
+                                                                              << u'[' + normal + u']';
         QTest::newRow("no summer time") << false << false << "";
     }
     void summer_time_tooltip()
     {
         QFETCH(bool, sommer);
         QFETCH(bool, mit_regel);
-        QFETCH(QString, form);
+        QFETCH(QString, erwartet);
         Zonendaten z;
         z.Sommerzeit_aktiv = sommer;
         if (mit_regel) {
             z.Beginn_Sommerzeit = wand(2025, 3, 30, 2);
-            z.Beginn_Normalzeit = wand(2025, 10, 26, 3);
+            z.Ende_Sommerzeit = z.Beginn_Normalzeit = wand(2025, 10, 26, 3);
+            z.Ende_Normalzeit = wand(2026, 3, 29, 2);
         }
-        const QString erwartet = form.isEmpty() ? QString()
-                                                : form.arg(Datum_Zeit_Text(z.Beginn_Sommerzeit),
-                                                           Datum_Zeit_Text(z.Beginn_Normalzeit));
         QCOMPARE(Sommerzeit_Tooltip(z), erwartet);
+    }
+
+    // Every zone of the list in every language: the zone's own line is the
+    // same in summer and in winter (it names the zone, not its state) and is
+    // never empty; the state line is the program's word for the state.
+    void every_zone_has_a_name_without_its_state_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::newRow("German") << "Deutsch";
+        QTest::newRow("English") << "Englisch";
+        QTest::newRow("Spanish") << "Spanisch";
+    }
+    void every_zone_has_a_name_without_its_state()
+    {
+        QFETCH(QString, sprache);
+        V::Sprache = sprache;
+        const QByteArray icu = Zonensprache(sprache);
+        const QString normal = Sprachtext(QStringLiteral("Mod_Tool_Weltzeituhr_Zeitzonen"),
+                                          QStringLiteral("Zustand_Normalzeit"));
+        const QString sommer = Sprachtext(QStringLiteral("Mod_Tool_Weltzeituhr_Zeitzonen"),
+                                          QStringLiteral("Zustand_Sommerzeit"));
+        QVERIFY(!normal.isEmpty() && !sommer.isEmpty() && normal != sommer);
+        QStringList fehler;
+        const QStringList zonen = Zeitzonen_auflisten();
+        QVERIFY(zonen.size() > 300);
+        for (const QString& id : zonen) {
+            const auto winter = Zone_auswerten(id, utc(2025, 1, 15), icu);
+            const auto juli = Zone_auswerten(id, utc(2025, 7, 15), icu);
+            if (!winter || !juli || winter->Zonennamen.isEmpty() || juli->Zonennamen.isEmpty()) {
+                fehler << id + QStringLiteral(": no name");
+                continue;
+            }
+            if (winter->Zonennamen != juli->Zonennamen)
+                fehler << QStringLiteral("%1: \"%2\" in January, \"%3\" in July")
+                              .arg(id, winter->Zonennamen.join(u'|'), juli->Zonennamen.join(u'|'));
+            for (const auto* z : {&*winter, &*juli}) {
+                if (Zonenzustand(*z) != (z->Sommerzeit_aktiv ? sommer : normal))
+                    fehler << id + QStringLiteral(": state \"%1\"").arg(Zonenzustand(*z));
+            }
+        }
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
     }
 };
 
