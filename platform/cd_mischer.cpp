@@ -1,0 +1,42 @@
+#include "cd_mischer.h"
+
+#include <utility>
+
+namespace plmk::plattform {
+
+namespace {
+
+class Null_Mischer final : public Cd_Mischer {
+public:
+    bool vorhanden() override { return false; }
+    Cd_Pegel pegel() override { return m_pegel; }
+    void pegel_setzen(const Cd_Pegel& pegel) override { m_pegel = pegel; }
+    bool stumm() override { return m_stumm; }
+    void stumm_setzen(bool stumm) override { m_stumm = stumm; }
+
+private:
+    Cd_Pegel m_pegel;
+    bool m_stumm = false;
+};
+
+Cd_Mischer* ersatz = nullptr;
+
+} // namespace
+
+Cd_Mischer& Null_Cd_Mischer()
+{
+    static Null_Mischer mischer;
+    return mischer;
+}
+
+Cd_Mischer& Cd_Mischer_holen()
+{
+    return ersatz ? *ersatz : Null_Cd_Mischer();
+}
+
+Cd_Mischer* Cd_Mischer_ersetzen(Cd_Mischer* mischer)
+{
+    return std::exchange(ersatz, mischer);
+}
+
+} // namespace plmk::plattform
