@@ -140,9 +140,28 @@ QPushButton* Schaltflaeche(QWidget* eltern, const char* name, int x, int y, int 
 
 Stellreihe Stellreihe_anlegen(QWidget* eltern, const char* minus, const char* label, const char* plus, int oben, int h)
 {
-    return {Schaltflaeche(eltern, minus, 157, oben, 375, h, true),
-            Anzeigefeld(eltern, label, 532, oben, 750, h, Farbrolle::Beschriftung),
-            Schaltflaeche(eltern, plus, 1282, oben, 375, h, true)};
+    Stellreihe reihe{Schaltflaeche(eltern, minus, 157, oben, 375, h, true),
+                     Anzeigefeld(eltern, label, 532, oben, 750, h, Farbrolle::Beschriftung),
+                     Schaltflaeche(eltern, plus, 1282, oben, 375, h, true)};
+    // The caption sits edge to edge with its buttons: a margin keeps a long
+    // word (it shrinks instead) from running into them.
+    reihe.label->setMargin(2);
+    return reihe;
+}
+
+void Knopftext_einpassen(QPushButton* knopf, qreal punkte)
+{
+    QFont f = knopf->font();
+    f.setPointSizeF(punkte);
+    // The frame takes a few pixels on each side.
+    const int platz = knopf->width() - 4;
+    QString text = knopf->text();
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    if (QFontMetrics(f).horizontalAdvance(text) > platz)
+        f.setPointSizeF(Passende_Groesse(f, text, platz, punkte, kleinste_punkte));
+    knopf->setFont(f);
 }
 
 Stellreihe Stellblock_anlegen(QWidget* eltern, const QString& einheit, int oben)

@@ -65,6 +65,11 @@ QLabel* Anzeigezeile(QWidget* eltern, const char* name, const QRect& platz, cons
 // A push button at (x, y) with size b x h in twips.
 QPushButton* Schaltflaeche(QWidget* eltern, const char* name, int x, int y, int b, int h, bool fett = false);
 
+// Gives the button its font at punkte, or smaller (down to the same least
+// size as Passzeile) when its text is wider than the button: for buttons
+// with no room to grow. Call after the text or the width changes.
+void Knopftext_einpassen(QPushButton* knopf, qreal punkte);
+
 // The controls that step a value: a minus button, a caption, a plus button.
 struct Stellreihe {
     QPushButton* minus;

@@ -4,6 +4,7 @@
 #include "Mod_Schrift.h"
 #include "Mod_Main_Einstellungen.h"
 #include "Mod_Skin.h"
+#include "Mod_Steuerelemente.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -52,7 +53,8 @@ Tool_Screenshot_Drucken::Tool_Screenshot_Drucken(const QImage& aufnahme, QWidget
 {
     setFixedSize(px(4200), px(2300));
     const auto beschriftung = [this](const char* name, int oben) {
-        auto* l = new QLabel(this);
+        auto* l = new Passzeile(this); // a long caption shrinks before the fields
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         l->setObjectName(QLatin1String(name));
         l->setGeometry(px(240, oben + 40, 1600, 285));
         Farbrolle_setzen(l, Farbrolle::Beschriftung);

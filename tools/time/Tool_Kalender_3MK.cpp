@@ -4,6 +4,7 @@
 #include "datum_logik.h"
 
 #include "Mod_Platz.h"
+#include "Mod_Steuerelemente.h"
 #include "Mod_Host.h"
 #include "Mod_Schrift.h"
 #include "Mod_Gebietsschema.h"
@@ -53,9 +54,11 @@ QWidget* linie(QWidget* eltern, const QString& name)
     return l;
 }
 
+// A fitting line: a long weekday or caption of a language shrinks rather
+// than running over its cell.
 QLabel* label(QWidget* eltern, const QString& name, Qt::Alignment ausrichtung = Qt::AlignCenter)
 {
-    auto* l = new QLabel(eltern);
+    auto* l = new Passzeile(eltern);
     l->setObjectName(name);
     l->setAlignment(ausrichtung);
     return l;
@@ -291,6 +294,9 @@ void Tool_Kalender_3MK::texte_setzen()
     m_jahr_minus->setText(t("cmdJahrMinus.Caption"));
     m_jahr_plus->setText(t("cmdJahrPlus.Caption"));
     m_monat_aktuell->setText(t("cmdMonatAktuell.Caption"));
+    // The panel has no room to widen them.
+    for (QPushButton* k : {m_monat_minus, m_monat_plus, m_jahr_minus, m_jahr_plus, m_monat_aktuell})
+        Knopftext_einpassen(k, 8.25);
     m_filter_edit->setText(t("cmdFilterEdit.Caption"));
     m_filter_edit->setToolTip(t("cmdFilterEdit.ToolTipText"));
     m_lbl_erster->setText(t("lblErsterWochentag"));
@@ -335,8 +341,8 @@ void Tool_Kalender_3MK::Layout_anwenden()
     for (int i = 0; i < 4; ++i)
         m_optionen[size_t(i)]->setGeometry(px(pl + i * 450, 3615, 450, 285));
     m_lbl_filter->setGeometry(px(pl, 4065, 1900, 255));
-    m_check_filter->setGeometry(px(pl, 4335, 1410, 285));
-    m_filter_edit->setGeometry(px(pl + 1410, 4320, 300, 315));
+    m_check_filter->setGeometry(px(pl, 4335, 1500, 285));
+    m_filter_edit->setGeometry(px(pl + 1500, 4320, 300, 315));
     m_homepage->setGeometry(px(pl, g.homepage_oben, 1900, 255));
 
     for (int b = 0; b < 3; ++b) {

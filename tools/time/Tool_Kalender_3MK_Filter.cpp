@@ -34,7 +34,8 @@ Tool_Kalender_3MK_Filter::Tool_Kalender_3MK_Filter(Tool_Kalender_3MK* kalender)
     }
     m_heute = new QCheckBox(this);
     m_heute->setObjectName(QStringLiteral("CheckAktuellerTag"));
-    m_heute->setGeometry(px(240, 2370, 2400, 285));
+    // Wider than the weekdays: the window has room for a long sentence.
+    m_heute->setGeometry(px(240, 2370, 2595, 285));
     m_heute->setChecked(e.filter_heute);
     m_ok = new QPushButton(this);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
