@@ -13,13 +13,7 @@ namespace plmk::ini {
 
 namespace {
 
-struct Zeile {
-    enum Art { Sonstige, Kopf, Eintrag };
-    QString text;   // the line as it stands in the file, without line end
-    Art art = Sonstige;
-    QString name;   // section name (Kopf) or key (Eintrag), trimmed
-    QString roh;    // Eintrag: text after the first '=', trimmed
-};
+using Zeile = Inhalt::Zeile;
 
 Zeile zerlegen(const QString& text)
 {
@@ -123,7 +117,7 @@ Stand stand_von(const QString& pfad)
 }
 
 struct Dokument {
-    QList<Zeile> zeilen;
+    Inhalt inhalt;
     Stand stand;
     bool offen = false; // changed in memory, not yet written
 };
@@ -148,10 +142,7 @@ Dokument einlesen(const QString& pfad, const Stand& stand)
     // Decoded line by line (UTF-8 where a line is valid, else Windows-1252):
     // one hand-edited line must not change how the others read, nor what is
     // written back.
-    const QStringList zeilen = plattform::zeilen_lesen(datei.readAll()).zeilen;
-    d.zeilen.reserve(zeilen.size());
-    for (const QString& z : zeilen)
-        d.zeilen.append(zerlegen(z));
+    d.inhalt = Inhalt::aus_bytes(datei.readAll());
     return d;
 }
 
@@ -173,13 +164,8 @@ Dokument& dokument(const QString& pfad)
 bool speichern(const QString& pfad, Dokument& d)
 {
     d.offen = false;
-    QByteArray inhalt;
-    for (const Zeile& z : std::as_const(d.zeilen)) {
-        inhalt += z.text.toUtf8();
-        inhalt += "\r\n";
-    }
     QString grund;
-    if (!plattform::datei_schreiben(pfad, inhalt, &grund)) {
+    if (!plattform::datei_schreiben(pfad, d.inhalt.bytes(), &grund)) {
         dokumente.remove(pfad); // the file is as it was: read it again
         if (schreibfehler && !gemeldet.contains(pfad)) {
             gemeldet.insert(pfad);
@@ -201,12 +187,34 @@ bool geaendert(const QString& pfad, Dokument& d)
     return speichern(pfad, d);
 }
 
+} // namespace
+
+Inhalt Inhalt::aus_bytes(const QByteArray& bytes)
+{
+    Inhalt i;
+    const QStringList zeilen = plattform::zeilen_lesen(bytes).zeilen;
+    i.m_zeilen.reserve(zeilen.size());
+    for (const QString& z : zeilen)
+        i.m_zeilen.append(zerlegen(z));
+    return i;
+}
+
+QByteArray Inhalt::bytes() const
+{
+    QByteArray b;
+    for (const Zeile& z : m_zeilen) {
+        b += z.text.toUtf8();
+        b += "\r\n";
+    }
+    return b;
+}
+
 // Index of the first line of the key within a section of that name, or -1.
-qsizetype finde_eintrag(const Dokument& d, const QString& abschnitt, const QString& schluessel)
+qsizetype Inhalt::finde_eintrag(const QString& abschnitt, const QString& schluessel) const
 {
     bool drin = false;
-    for (qsizetype i = 0; i < d.zeilen.size(); ++i) {
-        const Zeile& z = d.zeilen[i];
+    for (qsizetype i = 0; i < m_zeilen.size(); ++i) {
+        const Zeile& z = m_zeilen[i];
         if (z.art == Zeile::Kopf)
             drin = gleich(z.name, abschnitt);
         else if (drin && z.art == Zeile::Eintrag && gleich(z.name, schluessel))
@@ -215,77 +223,67 @@ qsizetype finde_eintrag(const Dokument& d, const QString& abschnitt, const QStri
     return -1;
 }
 
-} // namespace
-
-std::optional<QString> lesen(const QString& pfad, const QString& abschnitt, const QString& schluessel)
+std::optional<QString> Inhalt::wert(const QString& abschnitt, const QString& schluessel) const
 {
-    std::lock_guard lock(sperre);
-    const Dokument& d = dokument(pfad);
-    const qsizetype i = finde_eintrag(d, abschnitt, schluessel);
+    const qsizetype i = finde_eintrag(abschnitt, schluessel);
     if (i < 0)
         return std::nullopt;
-    return wert_kuerzen(ohne_anfuehrungszeichen(d.zeilen[i].roh));
+    return wert_kuerzen(ohne_anfuehrungszeichen(m_zeilen[i].roh));
 }
 
-bool schreiben(const QString& pfad, const QString& abschnitt, const QString& schluessel, const QString& wert)
+bool Inhalt::setzen(const QString& abschnitt, const QString& schluessel, const QString& wert)
 {
-    std::lock_guard lock(sperre);
-    Dokument& d = dokument(pfad);
     const QString s = einzeilig(schluessel).trimmed();
     const QString w = zum_schreiben(wert);
     const Zeile neu = zerlegen(s + u'=' + w);
 
-    const qsizetype i = finde_eintrag(d, abschnitt, s);
+    const qsizetype i = finde_eintrag(abschnitt, s);
     if (i >= 0) {
-        if (d.zeilen[i].roh == w)
-            return true; // nothing would change
-        d.zeilen[i] = neu;
-        return geaendert(pfad, d);
+        if (m_zeilen[i].roh == w)
+            return false; // nothing would change
+        m_zeilen[i] = neu;
+        return true;
     }
     // Append to the first section of that name, after its last non-blank line.
     qsizetype kopf = -1;
-    for (qsizetype k = 0; k < d.zeilen.size(); ++k) {
-        if (d.zeilen[k].art == Zeile::Kopf && gleich(d.zeilen[k].name, abschnitt)) {
+    for (qsizetype k = 0; k < m_zeilen.size(); ++k) {
+        if (m_zeilen[k].art == Zeile::Kopf && gleich(m_zeilen[k].name, abschnitt)) {
             kopf = k;
             break;
         }
     }
     if (kopf >= 0) {
         qsizetype ende = kopf + 1;
-        while (ende < d.zeilen.size() && d.zeilen[ende].art != Zeile::Kopf)
+        while (ende < m_zeilen.size() && m_zeilen[ende].art != Zeile::Kopf)
             ++ende;
         qsizetype pos = ende;
-        while (pos > kopf + 1 && d.zeilen[pos - 1].text.trimmed().isEmpty())
+        while (pos > kopf + 1 && m_zeilen[pos - 1].text.trimmed().isEmpty())
             --pos;
-        d.zeilen.insert(pos, neu);
+        m_zeilen.insert(pos, neu);
     } else {
-        if (!d.zeilen.isEmpty() && !d.zeilen.back().text.trimmed().isEmpty())
-            d.zeilen.append(zerlegen(QString()));
-        d.zeilen.append(zerlegen(u'[' + einzeilig(abschnitt).trimmed() + u']'));
-        d.zeilen.append(neu);
+        if (!m_zeilen.isEmpty() && !m_zeilen.back().text.trimmed().isEmpty())
+            m_zeilen.append(zerlegen(QString()));
+        m_zeilen.append(zerlegen(u'[' + einzeilig(abschnitt).trimmed() + u']'));
+        m_zeilen.append(neu);
     }
-    return geaendert(pfad, d);
+    return true;
 }
 
-bool schluessel_loeschen(const QString& pfad, const QString& abschnitt, const QString& schluessel)
+bool Inhalt::schluessel_entfernen(const QString& abschnitt, const QString& schluessel)
 {
-    std::lock_guard lock(sperre);
-    Dokument& d = dokument(pfad);
-    const qsizetype i = finde_eintrag(d, abschnitt, schluessel);
+    const qsizetype i = finde_eintrag(abschnitt, schluessel);
     if (i < 0)
-        return true;
-    d.zeilen.removeAt(i);
-    return geaendert(pfad, d);
+        return false;
+    m_zeilen.removeAt(i);
+    return true;
 }
 
-bool abschnitt_loeschen(const QString& pfad, const QString& abschnitt)
+bool Inhalt::abschnitt_entfernen(const QString& abschnitt)
 {
-    std::lock_guard lock(sperre);
-    Dokument& d = dokument(pfad);
     QList<Zeile> rest;
     bool drin = false;
     bool entfernt = false;
-    for (const Zeile& z : std::as_const(d.zeilen)) {
+    for (const Zeile& z : std::as_const(m_zeilen)) {
         if (z.art == Zeile::Kopf)
             drin = gleich(z.name, abschnitt);
         if (drin)
@@ -293,35 +291,73 @@ bool abschnitt_loeschen(const QString& pfad, const QString& abschnitt)
         else
             rest.append(z);
     }
-    if (!entfernt)
-        return true;
-    d.zeilen = rest;
-    return geaendert(pfad, d);
+    if (entfernt)
+        m_zeilen = rest;
+    return entfernt;
 }
 
-QStringList abschnitte(const QString& pfad)
+QStringList Inhalt::abschnitte() const
 {
-    std::lock_guard lock(sperre);
     QStringList namen;
-    for (const Zeile& z : std::as_const(dokument(pfad).zeilen)) {
+    for (const Zeile& z : m_zeilen) {
         if (z.art == Zeile::Kopf && !namen.contains(z.name, Qt::CaseInsensitive))
             namen.append(z.name);
     }
     return namen;
 }
 
-QStringList schluessel(const QString& pfad, const QString& abschnitt)
+QStringList Inhalt::schluessel(const QString& abschnitt) const
 {
-    std::lock_guard lock(sperre);
     QStringList namen;
     bool drin = false;
-    for (const Zeile& z : std::as_const(dokument(pfad).zeilen)) {
+    for (const Zeile& z : m_zeilen) {
         if (z.art == Zeile::Kopf)
             drin = gleich(z.name, abschnitt);
         else if (drin && z.art == Zeile::Eintrag && !namen.contains(z.name, Qt::CaseInsensitive))
             namen.append(z.name);
     }
     return namen;
+}
+
+std::optional<QString> lesen(const QString& pfad, const QString& abschnitt, const QString& schluessel)
+{
+    std::lock_guard lock(sperre);
+    return dokument(pfad).inhalt.wert(abschnitt, schluessel);
+}
+
+bool schreiben(const QString& pfad, const QString& abschnitt, const QString& schluessel, const QString& wert)
+{
+    std::lock_guard lock(sperre);
+    Dokument& d = dokument(pfad);
+    if (!d.inhalt.setzen(abschnitt, schluessel, wert))
+        return true; // nothing would change
+    return geaendert(pfad, d);
+}
+
+bool schluessel_loeschen(const QString& pfad, const QString& abschnitt, const QString& schluessel)
+{
+    std::lock_guard lock(sperre);
+    Dokument& d = dokument(pfad);
+    return d.inhalt.schluessel_entfernen(abschnitt, schluessel) ? geaendert(pfad, d) : true;
+}
+
+bool abschnitt_loeschen(const QString& pfad, const QString& abschnitt)
+{
+    std::lock_guard lock(sperre);
+    Dokument& d = dokument(pfad);
+    return d.inhalt.abschnitt_entfernen(abschnitt) ? geaendert(pfad, d) : true;
+}
+
+QStringList abschnitte(const QString& pfad)
+{
+    std::lock_guard lock(sperre);
+    return dokument(pfad).inhalt.abschnitte();
+}
+
+QStringList schluessel(const QString& pfad, const QString& abschnitt)
+{
+    std::lock_guard lock(sperre);
+    return dokument(pfad).inhalt.schluessel(abschnitt);
 }
 
 void Schreibfehler_festlegen(std::function<void(const QString& pfad, const QString& grund)> melden)

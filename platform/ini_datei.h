@@ -38,6 +38,38 @@ QStringList abschnitte(const QString& pfad);
 // The key names of a section in file order.
 QStringList schluessel(const QString& pfad, const QString& abschnitt);
 
+// A profile file's contents in memory, by the same rules as the file
+// functions above, which parse and format through it. Lines that are neither
+// a section head nor a key stay as they are.
+class Inhalt {
+public:
+    // Parses a file's bytes: CR LF or LF, each line UTF-8 where it is valid,
+    // else Windows-1252.
+    static Inhalt aus_bytes(const QByteArray& bytes);
+    // The file's bytes: UTF-8, every line ended by CR LF.
+    QByteArray bytes() const;
+
+    std::optional<QString> wert(const QString& abschnitt, const QString& schluessel) const;
+    // false when nothing changed.
+    bool setzen(const QString& abschnitt, const QString& schluessel, const QString& wert);
+    bool schluessel_entfernen(const QString& abschnitt, const QString& schluessel);
+    bool abschnitt_entfernen(const QString& abschnitt);
+    QStringList abschnitte() const;
+    QStringList schluessel(const QString& abschnitt) const;
+
+    struct Zeile {
+        enum Art { Sonstige, Kopf, Eintrag };
+        QString text; // the line as it stands in the file, without line end
+        Art art = Sonstige;
+        QString name; // section name (Kopf) or key (Eintrag), trimmed
+        QString roh;  // Eintrag: text after the first '=', trimmed
+    };
+
+private:
+    qsizetype finde_eintrag(const QString& abschnitt, const QString& schluessel) const;
+    QList<Zeile> m_zeilen;
+};
+
 // While a Stapel exists, writes are kept in memory and committed together when
 // the outermost Stapel ends: a burst of default write-backs costs one file
 // replacement instead of hundreds. Reads inside the burst see the pending
