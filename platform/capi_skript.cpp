@@ -19,6 +19,7 @@ constexpr quint8 Alert = 0x01, Connect = 0x02, Disconnect = 0x04, Listen = 0x05,
 constexpr quint8 Req = 0x80, Conf = 0x81, Ind = 0x82, Resp = 0x83;
 constexpr quint16 Grund_normal = 0x3490;         // normal call clearing
 constexpr quint16 Grund_anderswo_angenommen = 0x349A; // non-selected user clearing
+constexpr quint16 Falscher_Zustand = 0x2001;          // a conf's info: not in this state
 
 void wort(QByteArray& b, quint16 w)
 {
@@ -280,11 +281,16 @@ quint32 Capi_Skript::nachricht_senden(quint32 appl_id, const QByteArray& n)
         return capi_wert::Kein_Fehler;
     }
     if (befehl == Alert && unterbefehl == Req) {
-        const bool bekannt = std::any_of(m_plci.cbegin(), m_plci.cend(), [&](quint32 x) { return x == adresse; });
+        // A call that has already ended for the application (its
+        // DISCONNECT_IND not yet answered) refuses the alert as out of
+        // state; a PLCI that never was is the application's mistake.
+        const bool laeuft = std::any_of(m_plci.cbegin(), m_plci.cend(), [&](quint32 x) { return x == adresse; });
+        const bool endet = std::any_of(m_offen.cbegin(), m_offen.cend(),
+                                       [&](const Offen& o) { return o.plci == adresse && o.befehl == Disconnect; });
         doppelwort(p, adresse);
-        wort(p, quint16(bekannt ? capi_wert::Kein_Fehler : capi_wert::Controller_ungueltig));
+        wort(p, laeuft ? 0 : endet ? Falscher_Zustand : quint16(capi_wert::Controller_ungueltig));
         anzeigen(Alert, Conf, nummer, p);
-        if (!bekannt)
+        if (!laeuft && !endet)
             falsch(QStringLiteral("ALERT_REQ for PLCI %1 that has no call").arg(hex(adresse)));
         return capi_wert::Kein_Fehler;
     }
