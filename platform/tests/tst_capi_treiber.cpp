@@ -185,6 +185,33 @@ private slots:
         QCOMPARE(holen(s).startsWith("result"), !hoert);
     }
 
+    // The example in the README reads without a fault and plays its calls.
+    void the_documented_example_plays()
+    {
+        QFile f(QStringLiteral(PLMK_README));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        const qsizetype anfang = text.indexOf(QLatin1String("    # seconds"));
+        QVERIFY(anfang > 0);
+        QString beispiel;
+        for (const QString& z : text.mid(anfang).split(u'\n')) {
+            if (!z.startsWith(QLatin1String("    ")))
+                break;
+            beispiel += z + u'\n';
+        }
+        Capi_Skript s(beispiel);
+        QVERIFY2(s.fehler().isEmpty(), qPrintable(s.fehler().join(u'\n')));
+        quint32 id = 0;
+        s.registrieren(3072, 2, 7, 2048, &id);
+        s.nachricht_senden(id, listen_req);
+        holen(s);
+        uhr.weiter(60000);
+        QStringList art;
+        for (QByteArray n = holen(s); !n.startsWith("result"); n = holen(s))
+            art << QString::fromLatin1(n.mid(4, 2).toHex());
+        QCOMPARE(art, (QStringList{"0282", "0482", "0282", "0482", "0282"}));
+    }
+
     void a_script_can_refuse_the_registration()
     {
         Capi_Skript s(QStringLiteral("register 0x1009"));

@@ -10,6 +10,7 @@
 
 #include "Mod_Sprache.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace plmk;
@@ -338,6 +339,30 @@ private slots:
         QVERIFY2(skript.falsche_nachrichten().isEmpty(), qPrintable(skript.falsche_nachrichten().join(u'\n')));
         QCOMPARE(skript.offene_antworten(), 0);
         quelle.anhalten();
+    }
+
+    // The way a user without an adapter starts it: PLMK_CAPI_SCRIPT names the
+    // file, and nothing else is put in place. (The driver is chosen once per
+    // process; every other test here puts its own in place.)
+    void a_script_named_in_the_environment_plays_through_the_real_choice()
+    {
+        QTemporaryDir d;
+        QFile f(d.filePath(QStringLiteral("calls.txt")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("1 call a msn=4567 from=301234 restricted\n3 end a 0x3490\n");
+        f.close();
+        qputenv("PLMK_CAPI_SCRIPT", f.fileName().toLocal8Bit());
+        Capi_Anrufquelle quelle;
+        Mitschrift m{quelle};
+        uhr.setzen(QStringLiteral("2025-06-10T07:30:00"));
+        QVERIFY(quelle.starten());
+        for (int s = 0; s < 6; ++s) {
+            quelle.Get_Capi_Message();
+            uhr.weiter(1000);
+        }
+        QCOMPARE(m.zeilen, (QStringList{"call 101 from '0301234' to '4567' at 07:30:01", "end 101 reason 3490"}));
+        quelle.anhalten();
+        qunsetenv("PLMK_CAPI_SCRIPT");
     }
 
     void a_script_that_refuses_the_registration_leaves_the_source_silent()
