@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 
+#include <memory>
+
 namespace plmk::plattform {
 
 // The CAPI result values the program tells apart.
@@ -14,6 +16,9 @@ inline constexpr quint32 Kein_Fehler = 0x0000;
 inline constexpr quint32 Registrierung_nicht_installiert = 0x1009; // register: no driver
 inline constexpr quint32 Warteschlange_leer = 0x1104;              // get: no message waiting
 inline constexpr quint32 Nachricht_nicht_installiert = 0x1109;     // put, get, release: no driver
+inline constexpr quint32 Anwendung_ungueltig = 0x1101;             // put, get, release: wrong ApplID
+inline constexpr quint32 Nachricht_ungueltig = 0x1102;             // put: bad command or length
+inline constexpr quint32 Controller_ungueltig = 0x2002;            // a conf's info: no such controller or PLCI
 } // namespace capi_wert
 
 class Capi_Treiber {
@@ -33,14 +38,23 @@ public:
     virtual quint32 freigeben(quint32 appl_id) = 0;
 };
 
-// The CAPI driver in use. There is no driver backend yet: the null backend
-// answers.
+// The CAPI driver in use, chosen at the first call (the call monitor
+// switched on), never at start-up: with PLMK_CAPI_SCRIPT set the scripted
+// driver playing that file; else the system's driver library if it loads;
+// else the null backend.
 Capi_Treiber& Capi();
 
 // Puts another driver in place (tests, a scripted demo); nullptr goes back to
 // the automatic choice. Returns the one replaced (nullptr: the automatic
 // choice). The caller keeps ownership.
 Capi_Treiber* Capi_ersetzen(Capi_Treiber* treiber);
+
+// The system's driver library (libcapi20.so.3, or the file given) opened
+// with dlopen; nullptr when it cannot be loaded or lacks one of the calls.
+std::unique_ptr<Capi_Treiber> Bibliotheks_Capi(const char* datei = "libcapi20.so.3");
+
+// The scripted driver playing the script file (capi_skript.h).
+std::unique_ptr<Capi_Treiber> Skript_Capi(const QString& pfad);
 
 // The null backend: no driver library. Registering fails as "not installed",
 // no message ever arrives, nothing is sent.

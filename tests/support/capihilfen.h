@@ -22,10 +22,13 @@ public:
     QList<QByteArray> gesendet; // every message put, in order
     int registrierungen = 0;
     int freigaben = 0;
+    QList<quint32> registrier_werte; // the four sizes of the last registration
 
-    quint32 registrieren(quint32, quint32, quint32, quint32, quint32* id) override
+    quint32 registrieren(quint32 puffer, quint32 verbindungen, quint32 bloecke, quint32 blockgroesse,
+                         quint32* id) override
     {
         ++registrierungen;
+        registrier_werte = {puffer, verbindungen, bloecke, blockgroesse};
         if (id)
             *id = registrier_ergebnis == plattform::capi_wert::Kein_Fehler ? appl_id : 0;
         return registrier_ergebnis;

@@ -1,0 +1,216 @@
+#include "capi_nachrichten.h"
+
+namespace plmk::capi {
+
+namespace {
+
+quint16 wort(QByteArrayView n, qsizetype i)
+{
+    return quint16(quint8(n[i]) | (quint8(n[i + 1]) << 8));
+}
+
+quint32 doppelwort(QByteArrayView n, qsizetype i)
+{
+    return wort(n, i) | (quint32(wort(n, i + 2)) << 16);
+}
+
+void wort_anhaengen(QByteArray& b, quint16 w)
+{
+    b.append(char(w & 0xFF));
+    b.append(char(w >> 8));
+}
+
+void doppelwort_anhaengen(QByteArray& b, quint32 d)
+{
+    wort_anhaengen(b, quint16(d & 0xFFFF));
+    wort_anhaengen(b, quint16(d >> 16));
+}
+
+// Header and the PLCI (or controller) every message built here starts with;
+// `rest` zero bytes follow and Total length counts them.
+QByteArray bauen(quint16 appl_id, quint8 befehl, quint8 unterbefehl, quint16 nummer, quint32 adresse, int rest)
+{
+    QByteArray b;
+    b.reserve(12 + rest);
+    wort_anhaengen(b, quint16(12 + rest));
+    wort_anhaengen(b, appl_id);
+    b.append(char(befehl));
+    b.append(char(unterbefehl));
+    wort_anhaengen(b, nummer);
+    doppelwort_anhaengen(b, adresse);
+    b.append(QByteArray(rest, '\0'));
+    return b;
+}
+
+void doppelwort_setzen(QByteArray& b, int i, quint32 d)
+{
+    for (int k = 0; k < 4; ++k)
+        b[i + k] = char((d >> (8 * k)) & 0xFF);
+}
+
+// Digits of a party number as the network sends them (IA5 digits, * and #).
+// Anything else means the message is garbled; it would also break the call
+// log's field separator.
+bool ziffern(QByteArrayView z)
+{
+    for (char c : z)
+        if (!((c >= '0' && c <= '9') || c == '*' || c == '#'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+QByteArray Listen_Req(quint16 appl_id)
+{
+    // Controller 1, Info mask 0, CIP mask 1 (any service), CIP mask 2 0,
+    // empty Calling party number and subaddress.
+    QByteArray b = bauen(appl_id, Befehl_Listen, Req, 1, 1, 14);
+    doppelwort_setzen(b, 16, 1);
+    return b;
+}
+
+QByteArray Alert_Req(quint16 appl_id, quint32 plci)
+{
+    // An empty Additional info struct and four zero bytes.
+    return bauen(appl_id, Befehl_Alert, Req, 0, plci, 5);
+}
+
+QByteArray Connect_Resp(quint16 appl_id, quint16 nummer, quint32 plci)
+{
+    // Reject 1 (ignore), then B protocol, Connected number, Connected
+    // subaddress, LLC and Additional info empty, and eight zero bytes.
+    QByteArray b = bauen(appl_id, Befehl_Connect, Resp, nummer, plci, 15);
+    b[12] = 1;
+    return b;
+}
+
+QByteArray Info_Resp(quint16 appl_id, quint16 nummer, quint32 plci)
+{
+    return bauen(appl_id, Befehl_Info, Resp, nummer, plci, 0);
+}
+
+QByteArray Disconnect_Resp(quint16 appl_id, quint16 nummer, quint32 plci)
+{
+    return bauen(appl_id, Befehl_Disconnect, Resp, nummer, plci, 0);
+}
+
+QString Lesefehler_Text(Lesefehler f)
+{
+    switch (f) {
+    case Lesefehler::Keiner: return QStringLiteral("good");
+    case Lesefehler::Zu_kurz: return QStringLiteral("short");
+    case Lesefehler::Abgeschnitten: return QStringLiteral("truncated");
+    case Lesefehler::Ueberlang: return QStringLiteral("over-long");
+    case Lesefehler::Verstuemmelt: return QStringLiteral("garbled");
+    }
+    return {};
+}
+
+Lesefehler Kopf_lesen(QByteArrayView n, Kopf* kopf)
+{
+    if (n.size() < Kopflaenge)
+        return Lesefehler::Zu_kurz;
+    Kopf k;
+    k.laenge = wort(n, 0);
+    k.appl_id = wort(n, 2);
+    k.befehl = quint8(n[4]);
+    k.unterbefehl = quint8(n[5]);
+    k.nummer = wort(n, 6);
+    if (k.laenge < Kopflaenge)
+        return Lesefehler::Verstuemmelt;
+    if (k.laenge > n.size())
+        return Lesefehler::Abgeschnitten;
+    if (k.laenge < n.size())
+        return Lesefehler::Ueberlang;
+    if (kopf)
+        *kopf = k;
+    return Lesefehler::Keiner;
+}
+
+bool Adresse_lesen(QByteArrayView n, quint32* adresse)
+{
+    if (n.size() < 12)
+        return false;
+    *adresse = doppelwort(n, 8);
+    return true;
+}
+
+Lesefehler Rufnummern_lesen(QByteArrayView p, Rufnummern* r)
+{
+    // Called party number: length, type octet, digits.
+    if (p.size() < 1)
+        return Lesefehler::Abgeschnitten;
+    const int l1 = quint8(p[0]);
+    if (1 + l1 > p.size())
+        return Lesefehler::Verstuemmelt;
+    const QByteArrayView msn = l1 > 0 ? p.sliced(2, l1 - 1) : QByteArrayView();
+
+    // Calling party number: length, type octet, presentation octet, digits.
+    const int i2 = 1 + l1;
+    if (i2 >= p.size())
+        return Lesefehler::Abgeschnitten;
+    const int l2 = quint8(p[i2]);
+    if (i2 + 1 + l2 > p.size())
+        return Lesefehler::Verstuemmelt;
+    if (!ziffern(msn) || (l2 >= 3 && !ziffern(p.sliced(i2 + 3, l2 - 2))))
+        return Lesefehler::Verstuemmelt;
+
+    QString anrufer;
+    if (l2 == 0) {
+        anrufer = QStringLiteral("Error");
+    } else if (l2 <= 2) {
+        const quint8 typ = quint8(p[i2 + 1]);
+        // Without octet 3a presentation counts as allowed.
+        const quint8 darstellung = l2 == 2 ? quint8(p[i2 + 2]) : 0;
+        const bool beschraenkt = (darstellung & 0x20) && !(darstellung & 0x40);
+        if (!beschraenkt)
+            anrufer = QString();
+        else if (typ != 0 && (typ & 0x0F) != 1)
+            anrufer = QStringLiteral("HideCode  %1").arg(typ);
+        else
+            anrufer = QStringLiteral("0");
+    } else {
+        anrufer = QString::fromLatin1(p.sliced(i2 + 3, l2 - 2));
+    }
+    if (!anrufer.isEmpty() && anrufer[0] >= u'1' && anrufer[0] <= u'9')
+        anrufer.prepend(u'0');
+
+    if (r) {
+        r->msn = QString::fromLatin1(msn);
+        r->anrufer = anrufer;
+    }
+    return Lesefehler::Keiner;
+}
+
+Lesefehler Connect_Ind_lesen(QByteArrayView n, Connect_Ind* c)
+{
+    // PLCI and CIP value, then the structs.
+    if (n.size() < 14)
+        return Lesefehler::Abgeschnitten;
+    c->plci = doppelwort(n, 8);
+    c->cip = wort(n, 12);
+    const QByteArrayView p = n.sliced(14, qMin<qsizetype>(n.size() - 14, Parametertext_hoechstens));
+    c->parametertext = p.toByteArray();
+    return Rufnummern_lesen(p, &c->nummern);
+}
+
+Lesefehler Disconnect_Ind_lesen(QByteArrayView n, Disconnect_Ind* d)
+{
+    if (n.size() < 14)
+        return Lesefehler::Abgeschnitten;
+    d->plci = doppelwort(n, 8);
+    d->grund = wort(n, 12);
+    return Lesefehler::Keiner;
+}
+
+Lesefehler Bestaetigung_lesen(QByteArrayView n, Bestaetigung* b)
+{
+    if (n.size() < 14)
+        return Lesefehler::Abgeschnitten;
+    b->adresse = doppelwort(n, 8);
+    b->info = wort(n, 12);
+    return Lesefehler::Keiner;
+}
+
+} // namespace plmk::capi
