@@ -343,6 +343,70 @@ void CD_Player_Logik::modus_anzeigen()
         Display_Show_Modus();
 }
 
+// --- Display ---
+
+int Balkenlaenge(qint64 erreicht_ms, qint64 ganz_ms)
+{
+    const qint64 ganz_s = ganz_ms / 1000;
+    if (erreicht_ms < 1 || ganz_s <= 0)
+        return 0;
+    const double q = std::nearbyint(100.0 * double(erreicht_ms / 1000) / double(ganz_s));
+    return q >= 100 ? 90 : int(std::nearbyint(90 * q / 100));
+}
+
+CD_Anzeige CD_Player_Logik::Anzeige(int flag, const QString& kein_disc_text)
+{
+    CD_Anzeige a;
+    const QString null_zeit = QStringLiteral("00:00");
+    a.disc_zeiten = {null_zeit, QStringLiteral("-00:00"), null_zeit};
+    a.track_zeiten = a.disc_zeiten;
+    qint64 im_track = 0;
+    if (iTracks > 0) {
+        const qint64 p = Position();
+        a.disc_zeiten = {Zeit_mmss(p), u'-' + Zeit_mmss(lTotalLength - p), Zeit_mmss(lTotalLength)};
+        a.disc_balken = Balkenlaenge(p, lTotalLength);
+        if (bPlaying) {
+            im_track = Position() - lStart(iTrack);
+            a.track_zeiten = {Zeit_mmss(im_track), u'-' + Zeit_mmss(lLength(iTrack) - im_track), Zeit_mmss(lLength(iTrack))};
+            a.track_balken = im_track > 0 ? Balkenlaenge(im_track, lLength(iTrack)) : 0;
+        }
+    }
+    const QString nr = QStringLiteral("[%1] <").arg(flag == 0 ? iTracks : iTrack, 2, 10, QLatin1Char('0'));
+    if (iTracks < 1) {
+        a.text = kein_disc_text;
+    } else if (flag == 0) {
+        a.text = nr + Zeit_mmss(lTotalLength) + u'>';
+    } else if (bPlaying) {
+        a.text = nr + Zeit_mmss(im_track) + u'>';
+        if (ist_track(iTrack))
+            a.tip = Tracks[iTrack - 1].Name();
+    } else {
+        a.text = nr + Zeit_mmss(lLength(iTrack)) + u'>';
+    }
+    return a;
+}
+
+CD_Knoepfe CD_Player_Logik::Knoepfe() const
+{
+    CD_Knoepfe k;
+    if (Mode_Power != an) {
+        k.cmdEject = false; // only the on button
+        k.Tracks.fill(false, 10);
+        return k;
+    }
+    const bool disc = iTracks >= 1;
+    const bool laeuft = bPlaying && !bPaused;
+    k.cmdPlay = disc && (!bPlaying || bPaused);
+    k.cmdPause = disc && laeuft;
+    k.cmdStop = disc && bPlaying;
+    k.cmdRew = k.cmdFwd = playlist.Playlist_Pos >= 1 && laeuft;
+    k.cmdPrev = k.cmdNext = k.cmdRew && modi.Mode_Repeat1 != an;
+    k.Modusknoepfe = k.cmdTrackAnwahl = DiscID != 0;
+    for (int i = 1; i <= 10; ++i)
+        k.Tracks.append(DiscID != 0 && i <= iTracks && playlist.Track_in_Playlist(i));
+    return k;
+}
+
 // --- Play modes and playlist ---
 
 void CD_Player_Logik::Mode_Nr_berechnen()

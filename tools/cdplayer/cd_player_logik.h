@@ -36,6 +36,31 @@ struct UDT_Track {
     QString Name() const { return sNrText + TrackName + sTimeText; }
 };
 
+// What the display shows, worked out from the state (the window draws it).
+struct CD_Anzeige {
+    QString text;          // the main line
+    QString tip;           // its tool tip (only while a track plays)
+    QStringList disc_zeiten;  // position, "-" rest, length of the disc
+    QStringList track_zeiten; // the same for the track
+    int disc_balken = 0;   // progress bars, 0 … 90 pixels
+    int track_balken = 0;
+};
+
+// Which controls are enabled.
+struct CD_Knoepfe {
+    bool cmdPlay = false, cmdPause = false, cmdStop = false;
+    bool cmdRew = false, cmdFwd = false, cmdPrev = false, cmdNext = false;
+    bool cmdEject = true;
+    bool Modusknoepfe = false; // cmdRepeat, cmdProgram, cmdIntro, cmdShuffle, cmdCDInfo
+    bool cmdTrackAnwahl = false;
+    QList<bool> Tracks; // cmd1 … cmd10
+    bool operator==(const CD_Knoepfe&) const = default;
+};
+
+// The length of a progress bar: q percent of 90 pixels, where q is the
+// percentage of the whole seconds done.
+int Balkenlaenge(qint64 erreicht_ms, qint64 ganz_ms);
+
 class CD_Player_Logik {
 public:
     // geraet: where the "cdaudio" commands go; nullptr: the recorder of the
@@ -107,6 +132,12 @@ public:
     qint64 lLength(int track) const;
     // The drive's position now.
     qint64 Position();
+
+    // --- Display ---
+    // The display for flag 0 (the disc overview) or another flag (the
+    // current track); kein_disc_text: the no-disc text of the language.
+    CD_Anzeige Anzeige(int flag, const QString& kein_disc_text);
+    CD_Knoepfe Knoepfe() const;
 
     // --- Play modes and playlist ---
     void cmdRepeat_Click();

@@ -275,6 +275,98 @@ private slots:
         QCOMPARE(p->Positionsuhr_laeuft(), p->bPlaying && !p->bPaused);
     }
 
+    // Each row: a script as in the transport table ("aus": power off,
+    // "raus": the disc taken out and a tick, "eins": repeat one, "prog 2 3":
+    // program mode with tracks 2 and 3), the buttons play, pause, stop, rew,
+    // fwd, prev, next, the mode buttons, eject, and track buttons 1 to 3.
+    void knoepfe_data()
+    {
+        QTest::addColumn<QString>("skript");
+        QTest::addColumn<QString>("knoepfe");
+        QTest::addColumn<QString>("tracks");
+        QTest::newRow("power off: all off") << "aus" << "000000000" << "000";
+        QTest::newRow("no disc: eject only") << "raus" << "000000001" << "000";
+        QTest::newRow("stopped") << "" << "100000011" << "111";
+        QTest::newRow("playing") << "play" << "011111111" << "111";
+        QTest::newRow("paused: play and stop") << "play, pause" << "101000011" << "111";
+        QTest::newRow("repeat one: no next or previous") << "eins, play" << "011110011" << "111";
+        QTest::newRow("program: only its tracks") << "prog 2 3" << "100000011" << "011";
+        QTest::newRow("stopped after the last track") << "play, next, next, next" << "100000011" << "111";
+    }
+    void knoepfe()
+    {
+        QFETCH(QString, skript);
+        QFETCH(QString, knoepfe);
+        QFETCH(QString, tracks);
+        auto p = player_an();
+        for (const QString& schritt : skript.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+            const QStringList w = schritt.split(u' ');
+            if (w[0] == u"aus") {
+                p->cmdAus();
+            } else if (w[0] == u"raus") {
+                m_lw->entnehmen();
+                p->Timer_CD_Player();
+            } else if (w[0] == u"eins") {
+                p->mnuRepeat(CD_Modi::Wiederholung::Eins);
+            } else if (w[0] == u"prog") {
+                p->mnuProgram_edit();
+                for (int r = 0; r < 3; ++r)
+                    p->Programm_ankreuzen(r, w.contains(QString::number(r + 1)));
+                p->Programm_schliessen();
+                p->mnuProgram_an();
+            } else if (w[0] == u"play") {
+                p->cmdPlay();
+            } else if (w[0] == u"pause") {
+                p->cmdPause();
+            } else if (w[0] == u"next") {
+                p->cmdNext();
+            } else {
+                QFAIL(qPrintable(schritt));
+            }
+        }
+        const CD_Knoepfe k = p->Knoepfe();
+        QString ist;
+        for (bool b : {k.cmdPlay, k.cmdPause, k.cmdStop, k.cmdRew, k.cmdFwd, k.cmdPrev, k.cmdNext, k.Modusknoepfe, k.cmdEject})
+            ist += b ? u'1' : u'0';
+        QCOMPARE(ist, knoepfe);
+        QCOMPARE(k.cmdTrackAnwahl, k.Modusknoepfe);
+        QCOMPARE(k.Tracks.size(), 10);
+        QString t;
+        for (int i = 0; i < 3; ++i)
+            t += k.Tracks[i] ? u'1' : u'0';
+        QCOMPARE(t, tracks);
+        QVERIFY(!k.Tracks.mid(3).contains(true));
+    }
+
+    void anzeige()
+    {
+        const QString kein = QStringLiteral("[NO DISC]");
+        auto p = player_an();
+        CD_Anzeige a = p->Anzeige(0, kein);
+        QCOMPARE(a.text, QStringLiteral("[03] <08:59>"));
+        QCOMPARE(a.tip, QString());
+        QCOMPARE(a.disc_zeiten, (QStringList{"00:02", "-08:57", "08:59"}));
+        QCOMPARE(a.track_zeiten, (QStringList{"00:00", "-00:00", "00:00"}));
+        QCOMPARE(a.track_balken, 0);
+        // Stopped, the current track: its length.
+        QCOMPARE(p->Anzeige(1, kein).text, QStringLiteral("[01] <03:00>"));
+        // Playing 90 s into track 2.
+        p->Track_waehlen(2);
+        m_lw->weiter(90000);
+        a = p->Anzeige(1, kein);
+        QCOMPARE(a.text, QStringLiteral("[02] <01:30>"));
+        QCOMPARE(a.tip, QStringLiteral("[02]  <03:00>"));
+        QCOMPARE(a.track_zeiten, (QStringList{"01:30", "-01:30", "03:00"}));
+        QCOMPARE(a.track_balken, 45);
+        QCOMPARE(a.disc_zeiten, (QStringList{"04:32", "-04:27", "08:59"}));
+        QCOMPARE(a.disc_balken, 45); // 272 of 539 whole seconds: 50 percent
+        m_lw->entnehmen();
+        p->Timer_CD_Player();
+        a = p->Anzeige(0, kein);
+        QCOMPARE(a.text, kein);
+        QCOMPARE(a.disc_zeiten, (QStringList{"00:00", "-00:00", "00:00"}));
+    }
+
     void auswerfen_und_schliessen()
     {
         auto p = player_an();

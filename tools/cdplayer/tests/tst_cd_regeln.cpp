@@ -4,6 +4,7 @@
 // balance steps on the CD audio line.
 
 #include "cd_mixer_logik.h"
+#include "cd_player_logik.h"
 #include "cd_playlist.h"
 #include "cd_programm.h"
 #include "cd_werte.h"
@@ -454,6 +455,28 @@ private slots:
         QCOMPARE(linie.werte, (plattform::Cd_Pegel{neu_links, neu_rechts}));
         QCOMPARE(linie.geschrieben - schreibvorgaenge, wirkt ? 1 : 0);
         QCOMPARE((QList<int>{m.Volume_Prozent, m.Bal_Links, m.Bal_Rechts}), gelesen);
+    }
+
+    void balkenlaenge_data()
+    {
+        QTest::addColumn<qint64>("erreicht");
+        QTest::addColumn<qint64>("ganz");
+        QTest::addColumn<int>("pixel");
+        QTest::newRow("nothing yet") << qint64(0) << qint64(180000) << 0;
+        QTest::newRow("under a whole second") << qint64(999) << qint64(180000) << 0;
+        QTest::newRow("one second of 180: 1 percent, 1 pixel") << qint64(1000) << qint64(180000) << 1;
+        QTest::newRow("half") << qint64(90999) << qint64(180000) << 45;
+        QTest::newRow("whole seconds only: 89 of 179") << qint64(89999) << qint64(179999) << 45;
+        QTest::newRow("the end") << qint64(180000) << qint64(180000) << 90;
+        QTest::newRow("past the end") << qint64(200000) << qint64(180000) << 90;
+        QTest::newRow("no length") << qint64(5000) << qint64(999) << 0;
+    }
+    void balkenlaenge()
+    {
+        QFETCH(qint64, erreicht);
+        QFETCH(qint64, ganz);
+        QFETCH(int, pixel);
+        QCOMPARE(Balkenlaenge(erreicht, ganz), pixel);
     }
 
     void mixer_texte()
