@@ -117,6 +117,8 @@ void CD_Player_Logik::CD_Init()
 
 void CD_Player_Logik::Timer_CD_Player()
 {
+    if (Mode_Power != an)
+        return; // switched off, the player leaves the drive alone
     iTrack = int(senden(Art::Cd_Aktueller_Titel));
     const qint64 laenge = senden(Art::Cd_Laenge);
     if (iTracks != 0 && laenge != 0)
@@ -499,6 +501,8 @@ void CD_Player_Logik::Listen_aufbauen()
         }
     }
     playlist.Disclisten_fuellen(cmbTracks, titel, namen);
+    for (int i = 1; i <= iTracks; ++i)
+        Tracks[i - 1].TrackName = titel[i - 1];
     Program_Edit_fuellen();
     playlist.Program_fuellen(programm.Programm());
     playlist.ProgramShufflelist_fuellen();

@@ -66,6 +66,9 @@ public:
     // geraet: where the "cdaudio" commands go; nullptr: the recorder of the
     // media commands (Medienrekorder()).
     explicit CD_Player_Logik(plattform::Mediengeraet* geraet = nullptr);
+    // The parts below refer to the state above: not to be copied.
+    CD_Player_Logik(const CD_Player_Logik&) = delete;
+    CD_Player_Logik& operator=(const CD_Player_Logik&) = delete;
 
     // --- State the player's windows read ---
     QString Mode_Power = QStringLiteral("Aus");

@@ -162,6 +162,12 @@ private slots:
         p->cmdAus();
         QVERIFY(!p->bPlaying);
         QCOMPARE(m_lw->aufrufe, (QStringList{"pause", "stop"}));
+        // Switched off, the disc watch leaves the drive alone.
+        m_rekorder.leeren();
+        m_lw->entnehmen();
+        p->Timer_CD_Player();
+        QCOMPARE(m_rekorder.befehle(), QStringList{});
+        QCOMPARE(p->iTracks, 3);
         QVERIFY(!p->Uhren_laufen());
         QVERIFY(!p->Positionsuhr_laeuft());
         QCOMPARE(Einstellung(QStringLiteral("Tool_CD_Player"), QStringLiteral("Mode_Power"), QStringLiteral("?")),
