@@ -309,7 +309,13 @@ Cd_Abbild Cd_Abbild_lesen(const QString& cue_pfad)
                 if (fehler.isEmpty())
                     fehler = QStringLiteral("CD image %1, line %2: track %3's positions go back")
                                  .arg(cue_pfad).arg(t.zeile).arg(t.nummer);
-                ende_in_datei = beginn;
+                // Where the track before ends is unknown: it goes too.
+                ende_in_datei = 0;
+                if (behalten > 0) {
+                    --behalten;
+                    const Roh_Titel& v = *eigene[behalten];
+                    ende_in_datei = v.index0 >= 0 ? v.index0 : v.index1;
+                }
                 kurz = true;
                 break;
             }

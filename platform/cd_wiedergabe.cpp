@@ -159,9 +159,19 @@ struct Bereich {
     qint64 still_ms = 0;
     Uhr::time_point still_seit{};
 
+    // The server's clock may run a little ahead of what it played right
+    // after a flush or a cork; so the position counts from an anchor: the
+    // address where playing (re)started and what the server had played then.
+    qint64 anker_ms = 0;
+    qint64 anker_gespielt = 0;
+    bool anker_offen = true;
+
     qint64 position(qint64 gespielt) const
     {
-        return std::clamp(Cd_bytes_ms(basis + gespielt), von_ms, ende_ms);
+        if (anker_offen)
+            return anker_ms;
+        const qint64 p = Cd_bytes_ms(Cd_ms_bytes(anker_ms) + std::max<qint64>(0, gespielt - anker_gespielt));
+        return std::clamp(std::max(p, anker_ms), von_ms, std::max(von_ms, std::min(ende_ms, Cd_bytes_ms(basis + geschrieben))));
     }
     qint64 still_position() const
     {
@@ -245,6 +255,8 @@ void Cd_Wiedergabe::Innen::arbeiten(Sitzung& s)
                 b.geschrieben = 0;
                 b.still_ms = c.von_ms;
                 b.still_seit = Uhr::now();
+                b.anker_ms = c.von_ms;
+                b.anker_offen = true;
                 zuletzt = {b.spielt ? Cd_Modus::Spielt : Cd_Modus::Pause, c.von_ms, Uhr::now(), false, c.von_ms};
                 if (st) {
                     // What is still queued belongs to the old range.
@@ -256,6 +268,8 @@ void Cd_Wiedergabe::Innen::arbeiten(Sitzung& s)
             case Befehl::Art::Pause:
                 if (b.spielt) {
                     leeren_abbrechen();
+                    b.anker_ms = still ? b.still_position() : zuletzt.jetzt();
+                    b.anker_offen = true;
                     b.still_ms = b.still_position();
                     b.spielt = false;
                     korken(true);
@@ -264,6 +278,7 @@ void Cd_Wiedergabe::Innen::arbeiten(Sitzung& s)
             case Befehl::Art::Fort:
                 if (!b.spielt && b.da && !b.fertig) {
                     b.spielt = true;
+                    b.anker_offen = true;
                     b.still_seit = Uhr::now();
                     korken(false);
                 }
@@ -363,8 +378,12 @@ void Cd_Wiedergabe::Innen::arbeiten(Sitzung& s)
                 if (pa_stream_get_latency(st, &lat, &negativ) == 0) {
                     const qint64 offen = negativ ? 0 : qint64(pa_usec_to_bytes(lat, &cd_format));
                     const qint64 gespielt = std::max<qint64>(0, b.geschrieben - offen);
+                    if (b.spielt && b.anker_offen) {
+                        b.anker_gespielt = gespielt;
+                        b.anker_offen = false;
+                    }
                     zuletzt = {b.spielt ? Cd_Modus::Spielt : Cd_Modus::Pause, b.position(gespielt), Uhr::now(),
-                               b.spielt && ti && ti->playing, b.position(b.geschrieben)};
+                               b.spielt && !b.anker_offen && ti && ti->playing, b.position(b.geschrieben)};
                 } else {
                     zuletzt.modus = b.spielt ? Cd_Modus::Spielt : Cd_Modus::Pause;
                     zuletzt.position_ms = zuletzt.jetzt();
