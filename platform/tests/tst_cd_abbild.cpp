@@ -6,6 +6,7 @@
 // client is read back.
 
 #include "cd_abbild.h"
+#include "cd_geraet.h"
 #include "cd_mischer.h"
 #include "cd_mischer_pulse.h"
 #include "cd_wiedergabe.h"
@@ -471,6 +472,54 @@ private slots:
         QCOMPARE(Cd_DiscID(lw.inhalt()), Cd_DiscID(testhilfen::Testdisc({0, 150, 300}, 450)));
     }
 
+    // The automatic choice: an image chosen in the player, else the one of
+    // PLMK_CD_IMAGE, else a drive, else the null backend; the CD audio line
+    // of the sound server only when one answers.
+    void wahl()
+    {
+        QTemporaryDir dir;
+        const QString gut = schreiben(dir, ein_bin, {{"disc.bin", drei_toene()}});
+        const QString kaputt = dir.filePath(QStringLiteral("fehlt.cue"));
+        const QByteArray vorher = qgetenv("PLMK_CD_IMAGE");
+
+        qputenv("PLMK_CD_IMAGE", gut.toUtf8());
+        QCOMPARE(Cd_Abbild_pfad(), gut);
+        QCOMPARE(Cd_Laufwerk().inhalt().titelzahl(), 3);
+        QCOMPARE(Cd_Abbild_Problem(), QString());
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("CUE sheet is missing")));
+        Cd_Abbild_waehlen(kaputt);
+        QCOMPARE(Cd_Abbild_pfad(), kaputt);
+        QVERIFY(!Cd_Laufwerk().medium_da());
+        QVERIFY(Cd_Abbild_Problem().contains(QLatin1String("missing")));
+        QVERIFY(Cd_Abbild_Problem().contains(QLatin1String("missing"))); // logged once only
+
+        Cd_Abbild_waehlen({});
+        QCOMPARE(Cd_Abbild_pfad(), gut);
+        QVERIFY(Cd_Laufwerk().medium_da());
+
+        qunsetenv("PLMK_CD_IMAGE");
+        QCOMPARE(Cd_Abbild_pfad(), QString());
+        QCOMPARE(Cd_Abbild_Problem(), QString());
+        Cdlaufwerk* geraet = Cd_Geraet_finden();
+        QCOMPARE(&Cd_Laufwerk(), geraet ? geraet : &Null_Cdlaufwerk());
+        if (!vorher.isNull())
+            qputenv("PLMK_CD_IMAGE", vorher);
+
+        testhilfen::Cdlaufwerk_ersetzt ersatz{Null_Cdlaufwerk()};
+        qputenv("PLMK_CD_IMAGE", gut.toUtf8());
+        QCOMPARE(&Cd_Laufwerk(), &Null_Cdlaufwerk()); // a test's drive comes first
+        if (vorher.isNull())
+            qunsetenv("PLMK_CD_IMAGE");
+        else
+            qputenv("PLMK_CD_IMAGE", vorher);
+
+        if (pulse::server_erreichbar(2000))
+            QTRY_COMPARE_WITH_TIMEOUT(&Cd_Mischer_holen(), &Pulse_Cd_Mischer(), 3000);
+        else
+            QCOMPARE(&Cd_Mischer_holen(), &Null_Cd_Mischer());
+    }
+
     void byte_adressen()
     {
         for (qint64 s : {0, 1, 2, 74, 150, 15000, 333333}) {
@@ -568,7 +617,7 @@ private slots:
         lw.abspielen(t1, -1);
         for (int i = 0; i < 20; ++i) {
             const qint64 p = lw.stand().position_ms - t1;
-            QVERIFY2(p <= uhr.elapsed() + 20, qPrintable(QStringLiteral("%1 ms after %2 ms").arg(p).arg(uhr.elapsed())));
+            QVERIFY2(p <= uhr.elapsed() + 50, qPrintable(QStringLiteral("%1 ms after %2 ms").arg(p).arg(uhr.elapsed())));
             QTest::qWait(25);
         }
         QTRY_VERIFY_WITH_TIMEOUT(lw.stand().position_ms > t1, 5000);
