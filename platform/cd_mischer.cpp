@@ -19,24 +19,12 @@ private:
     bool m_stumm = false;
 };
 
-Cd_Mischer* ersatz = nullptr;
-
 } // namespace
 
 Cd_Mischer& Null_Cd_Mischer()
 {
     static Null_Mischer mischer;
     return mischer;
-}
-
-Cd_Mischer& Cd_Mischer_holen()
-{
-    return ersatz ? *ersatz : Null_Cd_Mischer();
-}
-
-Cd_Mischer* Cd_Mischer_ersetzen(Cd_Mischer* mischer)
-{
-    return std::exchange(ersatz, mischer);
 }
 
 } // namespace plmk::plattform

@@ -30,7 +30,9 @@ public:
     virtual void stumm_setzen(bool stumm) = 0;
 };
 
-// The CD audio line in use (the null line until a sound backend is chosen).
+// The CD audio line in use: the CD stream's line on the sound server when
+// one answers (cd_mischer_pulse.h), else the null line. Chosen in
+// medienwahl.cpp (plmk_medien).
 Cd_Mischer& Cd_Mischer_holen();
 
 // Puts another line in place (tests); nullptr goes back to the automatic

@@ -50,4 +50,13 @@ qint64 Cd_Inhalt::gesamt_ms() const
     return sektoren_ms(leadout - starts.first() - 1);
 }
 
+quint32 Cd_DiscID(const Cd_Inhalt& d)
+{
+    const int n = d.titelzahl();
+    if (n == 0)
+        return 0;
+    const qint64 summe = d.gesamt_ms() + n + d.start_ms(1) + d.laenge_ms(1) + d.start_ms(n) + d.laenge_ms(n);
+    return quint32(summe);
+}
+
 } // namespace plmk::plattform

@@ -8,6 +8,8 @@
 // the "cdaudio" commands into these calls.
 
 #include <QList>
+#include <QString>
+#include <QStringList>
 
 namespace plmk::plattform {
 
@@ -39,6 +41,11 @@ struct Cd_Inhalt {
 
     bool operator==(const Cd_Inhalt&) const = default;
 };
+
+// The disc's identity: the length of the disc, the number of tracks, and the
+// start and length of the first and of the last track, in ms, added up in 32
+// bits (a disc of one track counts its track twice). 0 without tracks.
+quint32 Cd_DiscID(const Cd_Inhalt& inhalt);
 
 enum class Cd_Modus { Kein_Medium, Tuer_offen, Gestoppt, Spielt, Pause };
 
@@ -76,11 +83,29 @@ public:
     virtual void stop() = 0;
     // Moves to the address without playing (a pause there).
     virtual void suchen(qint64 ms) = 0;
+
+    // The track titles the disc itself carries (CD-Text; an image's TITLE
+    // lines), track 1 first, an empty text for a track without. Empty when
+    // the disc has none.
+    virtual QStringList cd_text_titel() { return {}; }
 };
 
-// The CD drive service in use. There is no drive backend yet: the null
-// backend answers. Chosen in medienwahl.cpp (plmk_medien).
+// The CD drive service in use, chosen in medienwahl.cpp (plmk_medien): the
+// disc image chosen with Cd_Abbild_waehlen() or named by the environment
+// variable "PLMK_CD_IMAGE" (a CUE sheet), else the computer's drive when
+// there is one, else the null backend. Nothing touches a drive or a file
+// before the first call.
 Cdlaufwerk& Cd_Laufwerk();
+
+// Puts a disc image (a CUE sheet) in place of the drive; an empty path goes
+// back to "PLMK_CD_IMAGE" or the drive. Playing stops.
+void Cd_Abbild_waehlen(const QString& cue_pfad);
+// The CUE sheet in use; empty when no image is.
+QString Cd_Abbild_pfad();
+// What is wrong with the image in use, as last read (a missing or short
+// file, a broken sheet); empty when it is whole or no image is in use. The
+// same text went to the log once.
+QString Cd_Abbild_Problem();
 
 // Puts another drive in place (tests); nullptr goes back to the automatic
 // choice. Returns the one replaced (nullptr: the automatic choice). The

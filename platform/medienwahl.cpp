@@ -1,12 +1,17 @@
-// Which backend serves the sound slots and the CD drive. Lives apart from
-// the backends' own targets because it links them all.
+// Which backend serves the sound slots, the CD drive and the CD audio line.
+// Lives apart from the backends' own targets because it links them all.
 
+#include "cd_abbild.h"
+#include "cd_geraet.h"
+#include "cd_mischer.h"
+#include "cd_mischer_pulse.h"
 #include "cdlaufwerk.h"
 #include "media.h"
 #include "pulse_medien.h"
 #include "pulse_verbindung.h"
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -16,10 +21,54 @@ namespace {
 
 Mediengeraet* klang_ersatz = nullptr;
 Cdlaufwerk* cd_ersatz = nullptr;
+Cd_Mischer* mischer_ersatz = nullptr;
 
-// How long the window thread waits for a server that does not answer at
-// once; a missing server answers at once (no socket).
-constexpr int frist_ms = 500;
+using Uhr = std::chrono::steady_clock;
+
+// Whether a sound server answers: asked again at most once a second while
+// none did (at autostart the program may come up before the server), then
+// taken as there for good (a server that goes away later only silences).
+bool server_da()
+{
+    static bool da = false;
+    static std::optional<Uhr::time_point> gefragt;
+    if (da)
+        return true;
+    const auto jetzt = Uhr::now();
+    if (!gefragt || jetzt - *gefragt >= std::chrono::seconds(1)) {
+        gefragt = jetzt;
+        da = pulse::server_erreichbar(500);
+    }
+    return da;
+}
+
+// The image chosen in the player; empty: the one of PLMK_CD_IMAGE, if any.
+QString& abbild_gewaehlt()
+{
+    static QString pfad;
+    return pfad;
+}
+
+std::unique_ptr<Abbild_Laufwerk>& abbild()
+{
+    static std::unique_ptr<Abbild_Laufwerk> a;
+    return a;
+}
+
+Abbild_Laufwerk* abbild_in_gebrauch()
+{
+    QString pfad = abbild_gewaehlt();
+    if (pfad.isEmpty())
+        pfad = qEnvironmentVariable("PLMK_CD_IMAGE");
+    auto& a = abbild();
+    if (pfad.isEmpty()) {
+        a.reset();
+        return nullptr;
+    }
+    if (!a || a->pfad() != pfad)
+        a = std::make_unique<Abbild_Laufwerk>(pfad);
+    return a.get();
+}
 
 } // namespace
 
@@ -28,18 +77,7 @@ Mediengeraet& Klanggeraet()
     if (klang_ersatz)
         return *klang_ersatz;
     static Pulse_Medien pulse; // connects only when a slot plays
-    static bool server_da = false;
-    static std::optional<std::chrono::steady_clock::time_point> gefragt;
-    if (server_da)
-        return pulse; // a server that goes away later only silences the plays
-    // Not sticky while no server answered: at autostart the program may come
-    // up before the sound server.
-    const auto jetzt = std::chrono::steady_clock::now();
-    if (!gefragt || jetzt - *gefragt >= std::chrono::seconds(1)) {
-        gefragt = jetzt;
-        server_da = pulse::server_erreichbar(frist_ms);
-    }
-    return server_da ? static_cast<Mediengeraet&>(pulse) : Null_Klanggeraet();
+    return server_da() ? static_cast<Mediengeraet&>(pulse) : Null_Klanggeraet();
 }
 
 Mediengeraet* Klanggeraet_ersetzen(Mediengeraet* geraet)
@@ -49,7 +87,50 @@ Mediengeraet* Klanggeraet_ersetzen(Mediengeraet* geraet)
 
 Cdlaufwerk& Cd_Laufwerk()
 {
-    return cd_ersatz ? *cd_ersatz : Null_Cdlaufwerk();
+    if (cd_ersatz)
+        return *cd_ersatz;
+    if (Abbild_Laufwerk* a = abbild_in_gebrauch())
+        return *a;
+    // A drive plugged in later is found at the next look, a few seconds on.
+    static Cdlaufwerk* geraet = nullptr;
+    static std::optional<Uhr::time_point> gesucht;
+    const auto jetzt = Uhr::now();
+    if (!geraet && (!gesucht || jetzt - *gesucht >= std::chrono::seconds(5))) {
+        gesucht = jetzt;
+        geraet = Cd_Geraet_finden();
+    }
+    return geraet ? *geraet : Null_Cdlaufwerk();
+}
+
+void Cd_Abbild_waehlen(const QString& cue_pfad)
+{
+    if (Abbild_Laufwerk* a = abbild_in_gebrauch())
+        a->stop();
+    abbild_gewaehlt() = cue_pfad;
+}
+
+QString Cd_Abbild_pfad()
+{
+    const Abbild_Laufwerk* a = abbild_in_gebrauch();
+    return a ? a->pfad() : QString();
+}
+
+QString Cd_Abbild_Problem()
+{
+    Abbild_Laufwerk* a = abbild_in_gebrauch();
+    return a ? a->problem() : QString();
+}
+
+Cd_Mischer& Cd_Mischer_holen()
+{
+    if (mischer_ersatz)
+        return *mischer_ersatz;
+    return server_da() ? Pulse_Cd_Mischer() : Null_Cd_Mischer();
+}
+
+Cd_Mischer* Cd_Mischer_ersetzen(Cd_Mischer* mischer)
+{
+    return std::exchange(mischer_ersatz, mischer);
 }
 
 Cdlaufwerk* Cd_Laufwerk_ersetzen(Cdlaufwerk* laufwerk)

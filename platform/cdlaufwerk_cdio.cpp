@@ -1,0 +1,356 @@
+// The CD drive service on the computer's drive: table of contents, door and
+// disc changes through libcdio, the audio read with libcdio-paranoia and
+// played by the shared playback core. A drive can take seconds to answer (a
+// disc spinning up), so a worker thread of the backend does all talking to
+// it; the calls answer from what the worker last found, and ask it to look
+// again at most once a second (the player's disc watch).
+
+#include "cd_geraet.h"
+#include "cd_wiedergabe.h"
+
+#include <QByteArray>
+
+#include <cdio/cdio.h>
+#include <cdio/cdtext.h>
+#include <cdio/logging.h>
+#include <cdio/paranoia/cdda.h>
+#include <cdio/paranoia/paranoia.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+
+namespace plmk::plattform {
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+
+// Audio read digitally; the reader opens the drive a second time, so it
+// never shares a handle with the worker.
+class Cdio_Quelle final : public Cd_Audioquelle {
+public:
+    explicit Cdio_Quelle(QByteArray geraet) : m_geraet(std::move(geraet)) {}
+    ~Cdio_Quelle() override
+    {
+        if (m_paranoia)
+            cdio_paranoia_free(m_paranoia);
+        if (m_laufwerk)
+            cdio_cddap_close_no_free_cdio(m_laufwerk);
+        if (m_cdio)
+            cdio_destroy(m_cdio);
+    }
+
+    int lesen(qint64 sektor, int n, char* puffer) override
+    {
+        if (!oeffnen())
+            return 0;
+        if (sektor != m_naechster)
+            cdio_paranoia_seek(m_paranoia, int32_t(sektor), SEEK_SET);
+        for (int i = 0; i < n; ++i) {
+            const int16_t* daten = cdio_paranoia_read(m_paranoia, nullptr);
+            if (!daten) {
+                m_naechster = -1;
+                return i;
+            }
+            std::memcpy(puffer + i * Cd_Sektor_Bytes, daten, size_t(Cd_Sektor_Bytes));
+        }
+        m_naechster = sektor + n;
+        return n;
+    }
+
+private:
+    bool oeffnen()
+    {
+        if (m_paranoia)
+            return true;
+        if (m_versucht)
+            return false;
+        m_versucht = true;
+        m_cdio = cdio_open(m_geraet.constData(), DRIVER_DEVICE);
+        if (!m_cdio)
+            return false;
+        m_laufwerk = cdio_cddap_identify_cdio(m_cdio, CDDA_MESSAGE_FORGETIT, nullptr);
+        if (!m_laufwerk || cdio_cddap_open(m_laufwerk) != 0)
+            return false;
+        m_paranoia = cdio_paranoia_init(m_laufwerk);
+        if (!m_paranoia)
+            return false;
+        // Corrects what it can, but never stalls the music on a bad spot.
+        cdio_paranoia_modeset(m_paranoia, PARANOIA_MODE_FULL ^ PARANOIA_MODE_NEVERSKIP);
+        return true;
+    }
+
+    QByteArray m_geraet;
+    bool m_versucht = false;
+    CdIo_t* m_cdio = nullptr;
+    cdrom_drive_t* m_laufwerk = nullptr;
+    cdrom_paranoia_t* m_paranoia = nullptr;
+    qint64 m_naechster = -1;
+};
+
+// What the worker found on the disc.
+struct Befund {
+    Cd_Inhalt inhalt;
+    QStringList titel;
+};
+
+Befund inhalt_lesen(CdIo_t* p)
+{
+    Befund b;
+    const track_t erster = cdio_get_first_track_num(p);
+    const track_t zahl = cdio_get_num_tracks(p);
+    if (erster == CDIO_INVALID_TRACK || zahl == CDIO_INVALID_TRACK || zahl == 0)
+        return b;
+    lsn_t leadout = cdio_get_track_lsn(p, CDIO_CDROM_LEADOUT_TRACK);
+    // The audio tracks up to the first data track (a data session after the
+    // music ends the music 11400 sectors before it). A data disc has none.
+    for (track_t t = erster; t < erster + zahl; ++t) {
+        const lsn_t start = cdio_get_track_lsn(p, t);
+        if (start == CDIO_INVALID_LSN)
+            break;
+        if (cdio_get_track_format(p, t) != TRACK_FORMAT_AUDIO) {
+            leadout = b.inhalt.starts.isEmpty() || start - 11400 <= b.inhalt.starts.last() ? start : start - 11400;
+            break;
+        }
+        b.inhalt.starts.append(start);
+    }
+    if (b.inhalt.starts.isEmpty() || leadout == CDIO_INVALID_LSN || leadout <= b.inhalt.starts.last())
+        return {};
+    b.inhalt.leadout = leadout;
+    if (cdtext_t* text = cdio_get_cdtext(p)) {
+        bool irgendeiner = false;
+        for (int i = 0; i < b.inhalt.titelzahl(); ++i) {
+            const char* t = cdtext_get_const(text, CDTEXT_FIELD_TITLE, track_t(erster + i));
+            b.titel.append(t ? QString::fromUtf8(t).trimmed() : QString());
+            irgendeiner = irgendeiner || !b.titel.last().isEmpty();
+        }
+        if (!irgendeiner)
+            b.titel.clear();
+    }
+    return b;
+}
+
+class Cdio_Laufwerk final : public Cdlaufwerk {
+public:
+    explicit Cdio_Laufwerk(QByteArray geraet) : m_geraet(std::move(geraet)) {}
+    ~Cdio_Laufwerk() override
+    {
+        {
+            std::lock_guard l(m);
+            m_halt = true;
+        }
+        m_wecker.notify_all();
+        if (m_faden.joinable())
+            m_faden.join();
+    }
+
+    bool medium_da() override { return nachsehen(); }
+    Cd_Inhalt inhalt() override
+    {
+        if (!nachsehen())
+            return {};
+        std::lock_guard l(m);
+        return m_befund.inhalt;
+    }
+    QStringList cd_text_titel() override
+    {
+        if (!nachsehen())
+            return {};
+        std::lock_guard l(m);
+        return m_befund.titel;
+    }
+    Cd_Stand stand() override
+    {
+        const bool da = nachsehen();
+        std::lock_guard l(m);
+        if (m_tuer_offen)
+            return {Cd_Modus::Tuer_offen, 0, 0};
+        if (!da)
+            return {};
+        const Cd_Wiedergabe::Stand w = m_wiedergabe.stand();
+        const Cd_Inhalt& d = m_befund.inhalt;
+        int titel = 1;
+        while (titel < d.titelzahl() && d.start_ms(titel + 1) <= w.position_ms)
+            ++titel;
+        return {w.modus, w.position_ms, titel};
+    }
+    void tuer_oeffnen() override
+    {
+        m_wiedergabe.stop();
+        std::lock_guard l(m);
+        m_tuer_offen = true;
+        m_auftrag_auf = true;
+        m_befund = {};
+        starten();
+        m_wecker.notify_all();
+    }
+    void tuer_schliessen() override
+    {
+        std::lock_guard l(m);
+        m_tuer_offen = false;
+        m_auftrag_zu = true;
+        starten();
+        m_wecker.notify_all();
+    }
+    void abspielen(qint64 von_ms, qint64 bis_ms) override
+    {
+        if (!nachsehen())
+            return;
+        const auto [von, bis] = bereich(von_ms, bis_ms);
+        m_wiedergabe.abspielen(std::make_shared<Cdio_Quelle>(m_geraet), von, bis);
+    }
+    void pause() override { m_wiedergabe.pause(); }
+    void fortsetzen() override
+    {
+        if (nachsehen())
+            m_wiedergabe.fortsetzen();
+    }
+    void stop() override { m_wiedergabe.stop(); }
+    void suchen(qint64 ms) override
+    {
+        if (!nachsehen())
+            return;
+        const auto [von, bis] = bereich(ms, -1);
+        m_wiedergabe.suchen(std::make_shared<Cdio_Quelle>(m_geraet), von, bis);
+    }
+
+private:
+    std::pair<qint64, qint64> bereich(qint64 von_ms, qint64 bis_ms)
+    {
+        std::lock_guard l(m);
+        const Cd_Inhalt& d = m_befund.inhalt;
+        const qint64 ende = d.start_ms(1) + d.gesamt_ms();
+        const qint64 von = std::clamp(von_ms, d.start_ms(1), ende);
+        return {von, bis_ms < 0 ? ende : std::clamp(bis_ms, von, ende)};
+    }
+
+    // Whether a disc is in, as last found; asks the worker to look again
+    // when the last look is a second old. A changed disc stops the play.
+    bool nachsehen()
+    {
+        std::unique_lock l(m);
+        starten();
+        if (!m_gefragt || Uhr::now() - *m_gefragt >= std::chrono::milliseconds(900)) {
+            m_gefragt = Uhr::now();
+            m_auftrag_pruefen = true;
+            m_wecker.notify_all();
+        }
+        if (m_gesehen != m_stand_nr) {
+            m_gesehen = m_stand_nr;
+            const qint64 start = m_befund.inhalt.start_ms(1);
+            l.unlock();
+            m_wiedergabe.zuruecksetzen(start);
+            l.lock();
+        }
+        return !m_tuer_offen && m_befund.inhalt.titelzahl() > 0;
+    }
+
+    // Under m.
+    void starten()
+    {
+        if (!m_faden.joinable())
+            m_faden = std::thread([this] { arbeiten(); });
+    }
+
+    void arbeiten()
+    {
+        CdIo_t* p = nullptr;
+        bool neu_lesen = true;
+        std::unique_lock l(m);
+        while (!m_halt) {
+            m_wecker.wait(l, [this] { return m_halt || m_auftrag_auf || m_auftrag_zu || m_auftrag_pruefen; });
+            if (m_halt)
+                break;
+            const bool auf = std::exchange(m_auftrag_auf, false);
+            const bool zu = std::exchange(m_auftrag_zu, false);
+            m_auftrag_pruefen = false;
+            l.unlock();
+
+            Befund befund;
+            bool gelesen = false;
+            if (auf) {
+                if (p) {
+                    cdio_destroy(p);
+                    p = nullptr;
+                }
+                cdio_eject_media_drive(m_geraet.constData());
+                neu_lesen = true;
+            } else {
+                if (zu) {
+                    if (p) {
+                        cdio_destroy(p);
+                        p = nullptr;
+                    }
+                    driver_id_t treiber = DRIVER_DEVICE;
+                    cdio_close_tray(m_geraet.constData(), &treiber);
+                    neu_lesen = true;
+                }
+                if (!p)
+                    p = cdio_open(m_geraet.constData(), DRIVER_DEVICE);
+                // The table is read again only when the drive says the disc
+                // changed; libcdio keeps the one it read with the handle.
+                if (p && !neu_lesen && cdio_get_media_changed(p) != 0) {
+                    cdio_destroy(p);
+                    p = cdio_open(m_geraet.constData(), DRIVER_DEVICE);
+                    neu_lesen = true;
+                }
+                if (p && neu_lesen) {
+                    befund = inhalt_lesen(p);
+                    gelesen = true;
+                    neu_lesen = false;
+                    cdio_get_media_changed(p); // the change just read is seen
+                }
+            }
+
+            l.lock();
+            if (gelesen && !(befund.inhalt == m_befund.inhalt)) {
+                m_befund = std::move(befund);
+                ++m_stand_nr;
+            }
+            if (gelesen && m_befund.inhalt.titelzahl() > 0)
+                m_tuer_offen = false; // a disc was put in by hand
+        }
+        l.unlock();
+        if (p)
+            cdio_destroy(p);
+    }
+
+    const QByteArray m_geraet;
+    Cd_Wiedergabe m_wiedergabe;
+    std::mutex m;
+    std::condition_variable m_wecker;
+    std::thread m_faden;
+    // under m:
+    bool m_halt = false;
+    bool m_auftrag_auf = false;
+    bool m_auftrag_zu = false;
+    bool m_auftrag_pruefen = false;
+    bool m_tuer_offen = false;
+    Befund m_befund;
+    quint64 m_stand_nr = 0;
+    quint64 m_gesehen = 0;
+    std::optional<Uhr::time_point> m_gefragt;
+};
+
+} // namespace
+
+Cdlaufwerk* Cd_Geraet_finden()
+{
+    // Messages of libcdio about a missing drive are no business of the log.
+    cdio_loglevel_default = CDIO_LOG_ERROR;
+    char** geraete = cdio_get_devices(DRIVER_DEVICE);
+    QByteArray erstes = geraete && geraete[0] ? QByteArray(geraete[0]) : QByteArray();
+    cdio_free_device_list(geraete);
+    if (erstes.isEmpty())
+        return nullptr;
+    static Cdio_Laufwerk laufwerk(erstes);
+    return &laufwerk;
+}
+
+} // namespace plmk::plattform

@@ -1,0 +1,712 @@
+// The CD drive on a disc image: the table of contents read from CUE sheets
+// (whole and broken), the disc identity, the transport by position, and what
+// really reaches the sound server: a null sink of the test's own is recorded
+// and its tones told apart by their zero crossings. The CD audio line on the
+// same stream: levels and mute set here are heard, a mute set by another
+// client is read back.
+
+#include "cd_abbild.h"
+#include "cd_geraet.h"
+#include "cd_mischer.h"
+#include "cd_mischer_pulse.h"
+#include "cd_wiedergabe.h"
+#include "cdhilfen.h"
+#include "cdlaufwerk.h"
+#include "media.h"
+#include "medienrouter.h"
+#include "pulse_verbindung.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <pulse/simple.h>
+
+#include <atomic>
+#include <cmath>
+#include <mutex>
+#include <thread>
+
+using namespace plmk;
+using namespace plmk::plattform;
+
+namespace {
+
+// The three tones of the test disc, one per track.
+constexpr int ton_hz[] = {440, 660, 990};
+constexpr qint64 titel_sektoren = 150; // two seconds
+
+// Sectors of a sine tone, 16-bit stereo little-endian.
+QByteArray ton(int hz, qint64 sektoren, bool motorola = false)
+{
+    QByteArray b(int(sektoren * Cd_Sektor_Bytes), Qt::Uninitialized);
+    const qint64 n = sektoren * Cd_Sektor_Bytes / 4;
+    for (qint64 i = 0; i < n; ++i) {
+        const auto s = qint16(std::lround(8000.0 * std::sin(2 * M_PI * hz * double(i) / 44100.0)));
+        const char lo = char(s & 0xff), hi = char((s >> 8) & 0xff);
+        for (int k = 0; k < 2; ++k) {
+            b[int(i * 4 + k * 2)] = motorola ? hi : lo;
+            b[int(i * 4 + k * 2 + 1)] = motorola ? lo : hi;
+        }
+    }
+    return b;
+}
+
+QByteArray drei_toene()
+{
+    return ton(ton_hz[0], titel_sektoren) + ton(ton_hz[1], titel_sektoren) + ton(ton_hz[2], titel_sektoren);
+}
+
+using Dateien = QMap<QString, QByteArray>;
+
+// Writes the sheet and its files into dir; answers the sheet's path.
+QString schreiben(const QTemporaryDir& dir, const QByteArray& cue, const Dateien& dateien)
+{
+    for (auto it = dateien.cbegin(); it != dateien.cend(); ++it) {
+        QFile f(dir.filePath(it.key()));
+        if (!f.open(QIODevice::WriteOnly))
+            return {};
+        f.write(it.value());
+    }
+    QFile f(dir.filePath(QStringLiteral("disc.cue")));
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(cue);
+    return f.fileName();
+}
+
+const QByteArray ein_bin = "FILE \"disc.bin\" BINARY\n"
+                           "  TRACK 01 AUDIO\n    TITLE \"Erster\"\n    INDEX 01 00:00:00\n"
+                           "  TRACK 02 AUDIO\n    INDEX 01 00:02:00\n"
+                           "  TRACK 03 AUDIO\n    TITLE \"Dritter\"\n    INDEX 01 00:04:00\n";
+
+QByteArray sektoren(qint64 n)
+{
+    return QByteArray(int(n * Cd_Sektor_Bytes), '\0');
+}
+
+// A WAVE file of CD audio around the samples.
+QByteArray wave(const QByteArray& pcm)
+{
+    QByteArray b;
+    const auto le32 = [&b](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            b.append(char((v >> (8 * i)) & 0xff));
+    };
+    const auto le16 = [&b](quint16 v) {
+        b.append(char(v & 0xff));
+        b.append(char(v >> 8));
+    };
+    b.append("RIFF");
+    le32(quint32(36 + pcm.size()));
+    b.append("WAVEfmt ");
+    le32(16);
+    le16(1);
+    le16(2);
+    le32(44100);
+    le32(44100 * 4);
+    le16(4);
+    le16(16);
+    b.append("data");
+    le32(quint32(pcm.size()));
+    return b + pcm;
+}
+
+// --- hearing ----------------------------------------------------------------
+
+// A null sink of the test's own, so the sounds of other tests never mix in;
+// the CD stream goes there through PULSE_SINK.
+class Eigene_Senke {
+public:
+    Eigene_Senke()
+    {
+        if (!pulse::server_erreichbar(2000))
+            return;
+        name = QStringLiteral("plmk_cd_test_%1").arg(QCoreApplication::applicationPid());
+        QProcess p;
+        p.start(QStringLiteral("pactl"), {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                          QStringLiteral("sink_name=") + name});
+        if (!p.waitForFinished(10000) || p.exitCode() != 0) {
+            name.clear();
+            return;
+        }
+        modul = QString::fromLatin1(p.readAllStandardOutput()).trimmed();
+        vorher = qgetenv("PULSE_SINK");
+        qputenv("PULSE_SINK", name.toUtf8());
+    }
+    ~Eigene_Senke()
+    {
+        if (modul.isEmpty())
+            return;
+        QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("unload-module"), modul});
+        if (vorher.isNull())
+            qunsetenv("PULSE_SINK");
+        else
+            qputenv("PULSE_SINK", vorher);
+    }
+    bool da() const { return !modul.isEmpty(); }
+
+    QString name;
+    QString modul;
+    QByteArray vorher;
+};
+
+// Records the sink's monitor in a thread: 50 ms windows, each the tone heard
+// (0: silence, -1: none of the test's tones) and the peaks of both channels.
+class Mithoerer {
+public:
+    struct Fenster {
+        int hz = 0;
+        int links = 0;
+        int rechts = 0;
+    };
+
+    explicit Mithoerer(const QString& senke)
+    {
+        const pa_sample_spec spec{PA_SAMPLE_S16LE, 44100, 2};
+        pa_buffer_attr attr{};
+        attr.maxlength = uint32_t(-1);
+        attr.fragsize = uint32_t(pa_usec_to_bytes(20000, &spec));
+        const QByteArray quelle = (senke + QStringLiteral(".monitor")).toUtf8();
+        int fehler = 0;
+        m_strom = pa_simple_new(nullptr, "tst_cd_abbild", PA_STREAM_RECORD, quelle.constData(), "hoeren", &spec,
+                                nullptr, &attr, &fehler);
+        if (m_strom)
+            m_faden = std::thread([this] { hoeren(); });
+    }
+    ~Mithoerer()
+    {
+        m_halt = true;
+        if (m_faden.joinable())
+            m_faden.join();
+        if (m_strom)
+            pa_simple_free(m_strom);
+    }
+    bool da() const { return m_strom != nullptr; }
+
+    QList<Fenster> fenster() const
+    {
+        std::lock_guard l(m);
+        return m_fenster;
+    }
+    // The tones in the order heard: runs of at least three windows (a run
+    // shorter is a seam between two), repeats merged.
+    QList<int> folge() const
+    {
+        QList<int> f;
+        const QList<Fenster> alle = fenster();
+        for (int i = 0; i < alle.size();) {
+            int j = i;
+            while (j < alle.size() && alle[j].hz == alle[i].hz)
+                ++j;
+            if (j - i >= 3 && (f.isEmpty() || f.last() != alle[i].hz))
+                f.append(alle[i].hz);
+            i = j;
+        }
+        return f;
+    }
+    void leeren()
+    {
+        std::lock_guard l(m);
+        m_fenster.clear();
+    }
+
+private:
+    void hoeren()
+    {
+        QVector<qint16> puffer(2205 * 2); // 50 ms
+        while (!m_halt) {
+            int fehler = 0;
+            if (pa_simple_read(m_strom, puffer.data(), size_t(puffer.size()) * 2, &fehler) < 0)
+                return;
+            Fenster w;
+            int wechsel = 0;
+            for (int i = 0; i < 2205; ++i) {
+                w.links = std::max(w.links, std::abs(int(puffer[i * 2])));
+                w.rechts = std::max(w.rechts, std::abs(int(puffer[i * 2 + 1])));
+                if (i > 0 && ((puffer[(i - 1) * 2] < 0) != (puffer[i * 2] < 0)))
+                    ++wechsel;
+            }
+            const int spitze = std::max(w.links, w.rechts);
+            const double hz = wechsel / 2.0 / 0.05;
+            w.hz = spitze < 200 ? 0 : -1;
+            for (int t : ton_hz)
+                if (spitze >= 200 && std::abs(hz - t) < t * 0.1)
+                    w.hz = t;
+            std::lock_guard l(m);
+            m_fenster.append(w);
+        }
+    }
+
+    pa_simple* m_strom = nullptr;
+    std::thread m_faden;
+    std::atomic<bool> m_halt{false};
+    mutable std::mutex m;
+    QList<Mithoerer::Fenster> m_fenster;
+};
+
+// The index of this process's CD stream on the server, from pactl; -1: none.
+int cd_strom_index()
+{
+    QProcess p;
+    p.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    p.waitForFinished(10000);
+    const QStringList bloecke = QString::fromUtf8(p.readAllStandardOutput()).split(QStringLiteral("Sink Input #"));
+    const QString pid = QStringLiteral("application.process.id = \"%1\"").arg(QCoreApplication::applicationPid());
+    for (const QString& b : bloecke)
+        if (b.contains(QLatin1String(Cd_Strom_Eigenschaft)) && b.contains(pid))
+            return b.section(u'\n', 0, 0).trimmed().toInt();
+    return -1;
+}
+
+} // namespace
+
+class TstCdAbbild : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Sheets that are whole: the table of contents in sectors, the titles.
+    void inhalt_data()
+    {
+        QTest::addColumn<QByteArray>("cue");
+        QTest::addColumn<Dateien>("dateien");
+        QTest::addColumn<QList<qint64>>("starts");
+        QTest::addColumn<qint64>("leadout");
+        QTest::addColumn<QStringList>("titel");
+        const QByteArray bin = sektoren(450);
+        QTest::newRow("one BIN, three tracks")
+            << ein_bin << Dateien{{"disc.bin", bin}} << QList<qint64>{0, 150, 300} << qint64(450)
+            << QStringList{"Erster", "", "Dritter"};
+        QTest::newRow("INDEX 00 in the file: the track starts at INDEX 01")
+            << QByteArray("FILE disc.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"
+                          "TRACK 02 AUDIO\nINDEX 00 00:01:50\nINDEX 01 00:02:00\n")
+            << Dateien{{"disc.bin", bin}} << QList<qint64>{0, 150} << qint64(450) << QStringList();
+        QTest::newRow("PREGAP: silence not in the file shifts what follows")
+            << QByteArray("FILE disc.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"
+                          "TRACK 02 AUDIO\nPREGAP 00:01:00\nINDEX 01 00:02:00\n"
+                          "TRACK 03 AUDIO\nINDEX 01 00:04:00\n")
+            << Dateien{{"disc.bin", bin}} << QList<qint64>{0, 225, 375} << qint64(525) << QStringList();
+        QTest::newRow("POSTGAP after track 1")
+            << QByteArray("FILE disc.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\nPOSTGAP 00:00:30\n"
+                          "TRACK 02 AUDIO\nINDEX 01 00:02:00\n")
+            << Dateien{{"disc.bin", bin}} << QList<qint64>{0, 180} << qint64(480) << QStringList();
+        QTest::newRow("one file per track")
+            << QByteArray("FILE \"a.bin\" BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"
+                          "FILE \"b.bin\" BINARY\nTRACK 02 AUDIO\nINDEX 01 00:00:00\n"
+                          "FILE \"c.bin\" BINARY\nTRACK 03 AUDIO\nINDEX 01 00:00:00\n")
+            << Dateien{{"a.bin", sektoren(100)}, {"b.bin", sektoren(200)}, {"c.bin", sektoren(50)}}
+            << QList<qint64>{0, 100, 300} << qint64(350) << QStringList();
+        QTest::newRow("pregap at the end of the file before")
+            << QByteArray("FILE \"a.bin\" BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"
+                          "TRACK 02 AUDIO\nINDEX 00 00:01:00\n"
+                          "FILE \"b.bin\" BINARY\nINDEX 01 00:00:00\n")
+            << Dateien{{"a.bin", sektoren(100)}, {"b.bin", sektoren(200)}} << QList<qint64>{0, 100}
+            << qint64(300) << QStringList();
+        QTest::newRow("first track after a two-second pregap of its file")
+            << QByteArray("FILE \"a.bin\" BINARY\nTRACK 01 AUDIO\nINDEX 00 00:00:00\nINDEX 01 00:02:00\n")
+            << Dateien{{"a.bin", sektoren(300)}} << QList<qint64>{150} << qint64(300) << QStringList();
+        QTest::newRow("audio then a data track (enhanced disc)")
+            << QByteArray("FILE disc.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"
+                          "TRACK 02 AUDIO\nINDEX 01 00:02:00\nTRACK 03 MODE1/2352\nINDEX 01 00:04:00\n")
+            << Dateien{{"disc.bin", bin}} << QList<qint64>{0, 150} << qint64(300) << QStringList();
+        QTest::newRow("WAVE file, lower-case words, CR LF, comments")
+            << QByteArray("REM made by hand\r\nfile \"w.wav\" wave\r\n  track 1 audio\r\n  index 1 00:00:00\r\n"
+                          "  track 2 audio\r\n  index 1 00:01:00\r\n")
+            << Dateien{{"w.wav", wave(sektoren(120))}} << QList<qint64>{0, 75} << qint64(120) << QStringList();
+        QTest::newRow("partial last sector left out")
+            << QByteArray("FILE disc.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n")
+            << Dateien{{"disc.bin", sektoren(10) + QByteArray(100, '\0')}} << QList<qint64>{0} << qint64(10)
+            << QStringList();
+    }
+    void inhalt()
+    {
+        QFETCH(QByteArray, cue);
+        QFETCH(Dateien, dateien);
+        QFETCH(QList<qint64>, starts);
+        QFETCH(qint64, leadout);
+        QFETCH(QStringList, titel);
+        QTemporaryDir dir;
+        const Cd_Abbild a = Cd_Abbild_lesen(schreiben(dir, cue, dateien));
+        QCOMPARE(a.problem, QString());
+        QCOMPARE(a.inhalt.starts, starts);
+        QCOMPARE(a.inhalt.leadout, leadout);
+        Abbild_Laufwerk lw(dir.filePath(QStringLiteral("disc.cue")));
+        QVERIFY(lw.medium_da());
+        QCOMPARE(lw.cd_text_titel(), titel);
+        QCOMPARE(lw.stand().modus, Cd_Modus::Gestoppt);
+        QCOMPARE(lw.stand().position_ms, Cd_ms(starts.first()));
+    }
+
+    // Broken sheets and files: the tracks that are whole, the fault told.
+    void kaputt_data()
+    {
+        QTest::addColumn<QByteArray>("cue");
+        QTest::addColumn<Dateien>("dateien");
+        QTest::addColumn<QList<qint64>>("starts");
+        QTest::addColumn<qint64>("leadout");
+        QTest::addColumn<QString>("problem"); // a part of the text
+        const QByteArray bin = sektoren(450);
+        QTest::newRow("missing BIN") << ein_bin << Dateien{} << QList<qint64>{} << qint64(0) << "missing";
+        QTest::newRow("short BIN: the last two tracks cut")
+            << ein_bin << Dateien{{"disc.bin", sektoren(200)}} << QList<qint64>{0} << qint64(150) << "short";
+        QTest::newRow("short BIN: ends where track 3 begins")
+            << ein_bin << Dateien{{"disc.bin", sektoren(300)}} << QList<qint64>{0, 150} << qint64(300) << "short";
+        QTest::newRow("empty BIN") << ein_bin << Dateien{{"disc.bin", {}}} << QList<qint64>{} << qint64(0)
+                                   << "short";
+        QTest::newRow("garbage text") << QByteArray("Dies ist kein Cue-Sheet.\nNur Text.\n")
+                                      << Dateien{} << QList<qint64>{} << qint64(0) << "no tracks";
+        QTest::newRow("binary garbage") << QByteArray("\x00\xff\x13\x37\nFILE\x00\x01", 12) << Dateien{}
+                                        << QList<qint64>{} << qint64(0) << "no tracks";
+        QTest::newRow("a file but no tracks") << QByteArray("FILE disc.bin BINARY\n") << Dateien{{"disc.bin", bin}}
+                                              << QList<qint64>{} << qint64(0) << "no tracks";
+        QTest::newRow("data track only")
+            << QByteArray("FILE disc.bin BINARY\nTRACK 01 MODE1/2352\nINDEX 01 00:00:00\n")
+            << Dateien{{"disc.bin", bin}} << QList<qint64>{} << qint64(0) << "data disc";
+        QTest::newRow("track without INDEX 01")
+            << QByteArray("FILE disc.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\nTRACK 02 AUDIO\n"
+                          "TRACK 03 AUDIO\nINDEX 01 00:04:00\n")
+            << Dateien{{"disc.bin", bin}} << QList<qint64>{0} << qint64(450) << "INDEX 01";
+        QTest::newRow("bad time") << QByteArray("FILE disc.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"
+                                                "TRACK 02 AUDIO\nINDEX 01 00:61:00\n")
+                                  << Dateien{{"disc.bin", bin}} << QList<qint64>{0} << qint64(450) << "line 5";
+        QTest::newRow("track numbers skip")
+            << QByteArray("FILE disc.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\nTRACK 03 AUDIO\nINDEX 01 00:02:00\n")
+            << Dateien{{"disc.bin", bin}} << QList<qint64>{0} << qint64(450) << "count up";
+        QTest::newRow("positions going back")
+            << QByteArray("FILE disc.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\nTRACK 02 AUDIO\nINDEX 01 00:04:00\n"
+                          "TRACK 03 AUDIO\nINDEX 01 00:02:00\n")
+            << Dateien{{"disc.bin", bin}} << QList<qint64>{0} << qint64(300) << "go back";
+        QTest::newRow("second of three files missing")
+            << QByteArray("FILE \"a.bin\" BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"
+                          "FILE \"b.bin\" BINARY\nTRACK 02 AUDIO\nINDEX 01 00:00:00\n"
+                          "FILE \"c.bin\" BINARY\nTRACK 03 AUDIO\nINDEX 01 00:00:00\n")
+            << Dateien{{"a.bin", sektoren(100)}, {"c.bin", sektoren(50)}} << QList<qint64>{0} << qint64(100)
+            << "b.bin is missing";
+        QTest::newRow("unknown file type") << QByteArray("FILE a.mp3 MP3\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n")
+                                           << Dateien{{"a.mp3", bin}} << QList<qint64>{} << qint64(0) << "MP3";
+        QTest::newRow("WAVE that is not CD audio")
+            << QByteArray("FILE w.wav WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n")
+            << Dateien{{"w.wav", QByteArray("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x44\xac\0\0", 32)}}
+            << QList<qint64>{} << qint64(0) << "WAVE";
+    }
+    void kaputt()
+    {
+        QFETCH(QByteArray, cue);
+        QFETCH(Dateien, dateien);
+        QFETCH(QList<qint64>, starts);
+        QFETCH(qint64, leadout);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        const QString pfad = schreiben(dir, cue, dateien);
+        const Cd_Abbild a = Cd_Abbild_lesen(pfad);
+        QVERIFY2(a.problem.contains(problem), qPrintable(a.problem));
+        QCOMPARE(a.inhalt.starts, starts);
+        QCOMPARE(a.inhalt.leadout, leadout);
+
+        // Through the backend: reported once, never a crash, and playing what
+        // is left (or nothing) ends.
+        Abbild_Laufwerk lw(pfad);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(a.problem));
+        QCOMPARE(lw.medium_da(), !starts.isEmpty());
+        QCOMPARE(lw.problem(), a.problem);
+        lw.tuer_oeffnen();
+        lw.tuer_schliessen(); // read again, the same fault: no second warning
+        QCOMPARE(lw.inhalt().starts, starts);
+        lw.abspielen(0, -1);
+        if (starts.isEmpty()) {
+            QCOMPARE(lw.stand().modus, Cd_Modus::Kein_Medium);
+            QCOMPARE(lw.stand().position_ms, 0);
+        } else {
+            QCOMPARE(lw.stand().modus, Cd_Modus::Spielt);
+            lw.stop();
+        }
+    }
+
+    void missing_sheet()
+    {
+        Abbild_Laufwerk lw(QStringLiteral("/nonexistent/disc.cue"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("CUE sheet is missing")));
+        QVERIFY(!lw.medium_da());
+        QCOMPARE(lw.inhalt(), Cd_Inhalt());
+        QCOMPARE(lw.stand().modus, Cd_Modus::Kein_Medium);
+    }
+
+    // The identity of a table of contents: disc length, track count, start
+    // and length of the first and the last track, in ms.
+    void disc_id_data()
+    {
+        QTest::addColumn<QList<qint64>>("starts");
+        QTest::addColumn<qint64>("leadout");
+        QTest::addColumn<quint32>("id");
+        // 599986 + 3 + 2000 + 200000 + 402000 + 199986
+        QTest::newRow("three tracks") << QList<qint64>{0, 15000, 30000} << qint64(45000) << quint32(1403975);
+        // one track counts twice: 9986 + 1 + (2000 + 9986) * 2
+        QTest::newRow("one track") << QList<qint64>{0} << qint64(750) << quint32(33959);
+        // 2226 + 2 + 2426 + 1106 + 3533 + 1120
+        QTest::newRow("odd sectors") << QList<qint64>{32, 115} << qint64(200) << quint32(10413);
+        QTest::newRow("no disc") << QList<qint64>{} << qint64(0) << quint32(0);
+    }
+    void disc_id()
+    {
+        QFETCH(QList<qint64>, starts);
+        QFETCH(qint64, leadout);
+        QFETCH(quint32, id);
+        QCOMPARE(Cd_DiscID(testhilfen::Testdisc(starts, leadout)), id);
+    }
+
+    // What the player adds up from the drive's answers is the same identity,
+    // and the image gives its disc the identity of the same table.
+    void disc_id_ueber_den_router()
+    {
+        QTemporaryDir dir;
+        Abbild_Laufwerk lw(schreiben(dir, ein_bin, {{"disc.bin", drei_toene()}}));
+        testhilfen::Cdlaufwerk_ersetzt ersatz{lw};
+        Medienrouter r;
+        using A = Medienbefehl::Art;
+        const auto cd = [&r](A art, qint64 n = 0) { return r.senden(Medienbefehl::Cd(art, n)); };
+        const qint64 n = cd(A::Cd_Titelzahl);
+        QCOMPARE(n, 3);
+        const quint32 summe = quint32(cd(A::Cd_Laenge) + n + cd(A::Cd_Titelposition, 1) + cd(A::Cd_Titellaenge, 1)
+                                      + cd(A::Cd_Titelposition, n) + cd(A::Cd_Titellaenge, n));
+        QCOMPARE(Cd_DiscID(lw.inhalt()), summe);
+        QCOMPARE(Cd_DiscID(lw.inhalt()), Cd_DiscID(testhilfen::Testdisc({0, 150, 300}, 450)));
+    }
+
+    // The automatic choice: an image chosen in the player, else the one of
+    // PLMK_CD_IMAGE, else a drive, else the null backend; the CD audio line
+    // of the sound server only when one answers.
+    void wahl()
+    {
+        QTemporaryDir dir;
+        const QString gut = schreiben(dir, ein_bin, {{"disc.bin", drei_toene()}});
+        const QString kaputt = dir.filePath(QStringLiteral("fehlt.cue"));
+        const QByteArray vorher = qgetenv("PLMK_CD_IMAGE");
+
+        qputenv("PLMK_CD_IMAGE", gut.toUtf8());
+        QCOMPARE(Cd_Abbild_pfad(), gut);
+        QCOMPARE(Cd_Laufwerk().inhalt().titelzahl(), 3);
+        QCOMPARE(Cd_Abbild_Problem(), QString());
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("CUE sheet is missing")));
+        Cd_Abbild_waehlen(kaputt);
+        QCOMPARE(Cd_Abbild_pfad(), kaputt);
+        QVERIFY(!Cd_Laufwerk().medium_da());
+        QVERIFY(Cd_Abbild_Problem().contains(QLatin1String("missing")));
+        QVERIFY(Cd_Abbild_Problem().contains(QLatin1String("missing"))); // logged once only
+
+        Cd_Abbild_waehlen({});
+        QCOMPARE(Cd_Abbild_pfad(), gut);
+        QVERIFY(Cd_Laufwerk().medium_da());
+
+        qunsetenv("PLMK_CD_IMAGE");
+        QCOMPARE(Cd_Abbild_pfad(), QString());
+        QCOMPARE(Cd_Abbild_Problem(), QString());
+        Cdlaufwerk* geraet = Cd_Geraet_finden();
+        QCOMPARE(&Cd_Laufwerk(), geraet ? geraet : &Null_Cdlaufwerk());
+        if (!vorher.isNull())
+            qputenv("PLMK_CD_IMAGE", vorher);
+
+        testhilfen::Cdlaufwerk_ersetzt ersatz{Null_Cdlaufwerk()};
+        qputenv("PLMK_CD_IMAGE", gut.toUtf8());
+        QCOMPARE(&Cd_Laufwerk(), &Null_Cdlaufwerk()); // a test's drive comes first
+        if (vorher.isNull())
+            qunsetenv("PLMK_CD_IMAGE");
+        else
+            qputenv("PLMK_CD_IMAGE", vorher);
+
+        if (pulse::server_erreichbar(2000))
+            QTRY_COMPARE_WITH_TIMEOUT(&Cd_Mischer_holen(), &Pulse_Cd_Mischer(), 3000);
+        else
+            QCOMPARE(&Cd_Mischer_holen(), &Null_Cd_Mischer());
+    }
+
+    void byte_adressen()
+    {
+        for (qint64 s : {0, 1, 2, 74, 150, 15000, 333333}) {
+            QCOMPARE(Cd_ms_bytes(Cd_ms(s)), s * Cd_Sektor_Bytes);
+            QCOMPARE(Cd_bytes_ms(s * Cd_Sektor_Bytes), Cd_ms(s));
+        }
+        QCOMPARE(Cd_ms_bytes(3000), 44100 * 4); // one second in
+        QCOMPARE(Cd_bytes_ms(44100 * 4), 3000);
+        QCOMPARE(Cd_ms_bytes(0), 0);
+    }
+
+    // The transport by position: play, pause, resume, seek, end of a range,
+    // door. Runs with or without a sound server (silent, by the clock).
+    void transport()
+    {
+        QTemporaryDir dir;
+        Abbild_Laufwerk lw(schreiben(dir, ein_bin, {{"disc.bin", drei_toene()}}));
+        const Cd_Inhalt d = lw.inhalt();
+        const qint64 t2 = d.start_ms(2), t3 = d.start_ms(3);
+
+        lw.abspielen(t2, -1);
+        QCOMPARE(lw.stand().modus, Cd_Modus::Spielt);
+        QCOMPARE(lw.stand().titel, 2);
+        QVERIFY(lw.stand().position_ms >= t2);
+        QTRY_VERIFY_WITH_TIMEOUT(lw.stand().position_ms > t2 + 300, 5000);
+
+        lw.pause();
+        QCOMPARE(lw.stand().modus, Cd_Modus::Pause);
+        QTest::qWait(200); // the pause reaches the server
+        const qint64 p = lw.stand().position_ms;
+        QTest::qWait(400);
+        QCOMPARE(lw.stand().position_ms, p);
+        lw.pause(); // twice is once
+        QCOMPARE(lw.stand().position_ms, p);
+
+        lw.fortsetzen();
+        QCOMPARE(lw.stand().modus, Cd_Modus::Spielt);
+        QTRY_VERIFY_WITH_TIMEOUT(lw.stand().position_ms > p + 200, 5000);
+
+        // A seek is a pause at the address.
+        lw.suchen(t3 + 500);
+        QCOMPARE(lw.stand().modus, Cd_Modus::Pause);
+        QCOMPARE(lw.stand().position_ms, t3 + 500);
+        QCOMPARE(lw.stand().titel, 3);
+        QTest::qWait(300);
+        QCOMPARE(lw.stand().position_ms, t3 + 500);
+        lw.fortsetzen();
+        QTRY_VERIFY_WITH_TIMEOUT(lw.stand().position_ms > t3 + 700, 5000);
+
+        // A range ends stopped at its end; "play" then does nothing.
+        lw.abspielen(d.start_ms(1), d.start_ms(1) + 700);
+        QCOMPARE(lw.stand().titel, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(lw.stand().modus, Cd_Modus::Gestoppt, 5000);
+        QCOMPARE(lw.stand().position_ms, d.start_ms(1) + 700);
+        lw.fortsetzen();
+        QCOMPARE(lw.stand().modus, Cd_Modus::Gestoppt);
+
+        // To the end of the disc: stopped at its end.
+        lw.abspielen(t3 + 1400, -1);
+        QTRY_COMPARE_WITH_TIMEOUT(lw.stand().modus, Cd_Modus::Gestoppt, 5000);
+        QCOMPARE(lw.stand().position_ms, d.start_ms(1) + d.gesamt_ms());
+
+        // Stop keeps the position; the door empties the drive, closing reads again.
+        lw.abspielen(t2, -1);
+        lw.stop();
+        QCOMPARE(lw.stand().modus, Cd_Modus::Gestoppt);
+        lw.tuer_oeffnen();
+        QVERIFY(!lw.medium_da());
+        QCOMPARE(lw.stand().modus, Cd_Modus::Tuer_offen);
+        QCOMPARE(lw.inhalt(), Cd_Inhalt());
+        lw.abspielen(t2, -1);
+        QCOMPARE(lw.stand().modus, Cd_Modus::Tuer_offen);
+        // Meanwhile the image lost its last track.
+        QFile bin(dir.filePath(QStringLiteral("disc.bin")));
+        QVERIFY(bin.resize(300 * Cd_Sektor_Bytes));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("short")));
+        lw.tuer_schliessen();
+        QVERIFY(lw.medium_da());
+        QCOMPARE(lw.inhalt().titelzahl(), 2);
+        QCOMPARE(lw.stand().modus, Cd_Modus::Gestoppt);
+        QCOMPARE(lw.stand().position_ms, d.start_ms(1));
+    }
+
+    // The position is what was heard: a play that just started has not got
+    // further than the time since it started, though the reader is ahead.
+    void position_ist_gehoert()
+    {
+        if (!pulse::server_erreichbar(2000))
+            QSKIP("no sound server reachable");
+        QTemporaryDir dir;
+        Abbild_Laufwerk lw(schreiben(dir, ein_bin, {{"disc.bin", drei_toene()}}));
+        const qint64 t1 = lw.inhalt().start_ms(1);
+        QElapsedTimer uhr;
+        uhr.start();
+        lw.abspielen(t1, -1);
+        for (int i = 0; i < 20; ++i) {
+            const qint64 p = lw.stand().position_ms - t1;
+            QVERIFY2(p <= uhr.elapsed() + 50, qPrintable(QStringLiteral("%1 ms after %2 ms").arg(p).arg(uhr.elapsed())));
+            QTest::qWait(25);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(lw.stand().position_ms > t1, 5000);
+        lw.stop();
+    }
+
+    // What reaches the sound server, in order: a jump to track 3, a pause
+    // (silence), a seek to track 2 and on to the end (silence after).
+    void gehoert()
+    {
+        Eigene_Senke senke;
+        if (!senke.da())
+            QSKIP("no sound server reachable (or no pactl)");
+        Mithoerer ohr(senke.name);
+        QVERIFY(ohr.da());
+        QTemporaryDir dir;
+        Abbild_Laufwerk lw(schreiben(dir, ein_bin, {{"disc.bin", drei_toene()}}));
+        const Cd_Inhalt d = lw.inhalt();
+
+        lw.abspielen(d.start_ms(1), -1);
+        QTRY_VERIFY_WITH_TIMEOUT(lw.stand().position_ms > d.start_ms(1) + 800, 5000);
+        lw.abspielen(d.start_ms(3), -1);
+        QTRY_VERIFY_WITH_TIMEOUT(lw.stand().position_ms > d.start_ms(3) + 800, 5000);
+        lw.pause();
+        QTest::qWait(800);
+        lw.suchen(d.start_ms(2));
+        QTest::qWait(300);
+        lw.fortsetzen();
+        QTRY_COMPARE_WITH_TIMEOUT(lw.stand().modus, Cd_Modus::Gestoppt, 10000);
+        QTest::qWait(400);
+        QList<int> folge = ohr.folge();
+        while (!folge.isEmpty() && folge.first() == 0)
+            folge.removeFirst(); // before the first sound
+        QCOMPARE(folge, (QList<int>{440, 990, 0, 660, 990, 0}));
+        QVERIFY(lw.stand().position_ms == d.start_ms(1) + d.gesamt_ms());
+    }
+
+    // The CD audio line: levels kept before the stream starts are applied
+    // to it (heard as the ratio of the channels), mute silences it, and a
+    // mute set by another client (the desktop's volume control) is read back.
+    void audio_linie()
+    {
+        Eigene_Senke senke;
+        if (!senke.da())
+            QSKIP("no sound server reachable (or no pactl)");
+        Cd_Mischer& linie = Pulse_Cd_Mischer();
+        QVERIFY(linie.vorhanden());
+        linie.pegel_setzen({40000, 30000});
+        linie.stumm_setzen(false);
+        QCOMPARE(linie.pegel(), (Cd_Pegel{40000, 30000}));
+
+        Mithoerer ohr(senke.name);
+        QTemporaryDir dir;
+        Abbild_Laufwerk lw(schreiben(dir, ein_bin, {{"disc.bin", drei_toene()}}));
+        lw.abspielen(lw.inhalt().start_ms(1), -1);
+        QTRY_VERIFY_WITH_TIMEOUT(lw.stand().position_ms > lw.inhalt().start_ms(1) + 1000, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(cd_strom_index() >= 0, 5000);
+        ohr.leeren();
+        QTest::qWait(300);
+        // The server's volume is cubic: (4/3)^3 between the channels.
+        int links = 0, rechts = 0;
+        for (const auto& f : ohr.fenster()) {
+            links = std::max(links, f.links);
+            rechts = std::max(rechts, f.rechts);
+        }
+        QVERIFY2(rechts > 0 && std::abs(double(links) / rechts - 64.0 / 27.0) < 0.25,
+                 qPrintable(QStringLiteral("left %1, right %2").arg(links).arg(rechts)));
+
+        linie.stumm_setzen(true);
+        QTest::qWait(300);
+        ohr.leeren();
+        QTest::qWait(300);
+        for (const auto& f : ohr.fenster())
+            QCOMPARE(f.hz, 0);
+
+        // The desktop unmutes it and turns it down: read back.
+        const QString index = QString::number(cd_strom_index());
+        QCOMPARE(QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("set-sink-input-mute"), index,
+                                                             QStringLiteral("0")}),
+                 0);
+        QCOMPARE(QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("set-sink-input-volume"), index,
+                                                             QStringLiteral("32768"), QStringLiteral("16384")}),
+                 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!linie.stumm(), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(linie.pegel(), (Cd_Pegel{32768, 16384}), 3000);
+        lw.stop();
+        linie.pegel_setzen({Cd_Mischer_Hoechstwert, Cd_Mischer_Hoechstwert});
+    }
+};
+
+QTEST_MAIN(TstCdAbbild)
+#include "tst_cd_abbild.moc"
