@@ -2,6 +2,7 @@
 // navigation, deletion, tolerant reading, a large log.
 
 #include "anrufliste.h"
+#include "anruflistenmodell.h"
 #include "anrufquelle.h"
 #include "telefonbuch.h"
 
@@ -11,6 +12,7 @@
 #include "testhilfen.h"
 #include "testuhr.h"
 
+#include <QAbstractItemModelTester>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
@@ -415,6 +417,35 @@ private slots:
         for (bool b : {s.an, s.aus, s.hoch, s.runter, s.telefonbuch, s.loeschen})
             bits += b ? u'1' : u'0';
         QTEST(bits, "erwartet");
+    }
+
+    void modell()
+    {
+        Anrufliste l(m_buch);
+        fuellen(l, {QStringLiteral("A"), QStringLiteral("B")});
+        Anruflistenmodell m(l);
+        QAbstractItemModelTester pruefer(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy neu(&m, &QAbstractItemModel::modelReset);
+        QSignalSpy anders(&m, &QAbstractItemModel::dataChanged);
+        QCOMPARE(m.rowCount(), 2);
+
+        // A click keeps the rows: repainted, not reset (the view keeps its place).
+        l.Eintrag_klicken(1);
+        QCOMPARE(neu.size(), 0);
+        QCOMPARE(anders.size(), 1);
+        QCOMPARE(m.data(m.index(1)).toString(), QStringLiteral("[B]"));
+        QCOMPARE(m.data(m.index(0)).toString(), QStringLiteral(" A"));
+        QCOMPARE(m.data(m.index(0), Qt::ToolTipRole).toString(),
+                 QStringLiteral(" A - A - 02.01.2006 - 21:05:09 "));
+
+        // A call adds a row.
+        l.Eintrag_einfuegen(QStringLiteral("0"), QStringLiteral("1"), -1);
+        QCOMPARE(neu.size(), 1);
+        QCOMPARE(m.rowCount(), 3);
+        QCOMPARE(m.data(m.index(0)).toString(), QStringLiteral("[XXX]"));
+        QCOMPARE(m.data(m.index(0), Qt::ToolTipRole).toString(), QStringLiteral(" XXX - 02.01.2006 - 21:05:09 "));
+        l.Eintrag_loeschen(false);
+        QCOMPARE(m.rowCount(), 0);
     }
 
     void schreibfehler_behaelt_alten_log()
