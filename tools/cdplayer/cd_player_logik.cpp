@@ -139,7 +139,9 @@ void CD_Player_Logik::Timer_CD_Player_Position()
         if (t.lStart + grenze < p)
             next_aktion();
     } else if (modi.Mode_Intro == aus) {
-        if (p >= t.lStart + t.lLength || p >= laenge)
+        // Positions count from the disc's lead-in, its length does not: the
+        // disc ends at the first track's start plus its length.
+        if (p >= t.lStart + t.lLength || p >= Tracks.front().lStart + laenge)
             next_aktion();
     }
 }

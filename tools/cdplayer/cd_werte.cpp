@@ -20,8 +20,8 @@ qint32 DiscID_aus_Werten(qint64 laenge, qint64 titelzahl, qint64 start1, qint64 
 
 qint32 DiscID_berechnen(const plattform::Cd_Inhalt& d)
 {
-    const int n = d.titelzahl();
-    return DiscID_aus_Werten(d.gesamt_ms(), n, d.start_ms(1), d.laenge_ms(1), d.start_ms(n), d.laenge_ms(n));
+    // One identity for drive and image: the drive service's.
+    return qint32(plattform::Cd_DiscID(d));
 }
 
 QString Track_NrText(int nr)

@@ -31,7 +31,9 @@ signals:
     void anruf_kommt(quint32 kennung, const QString& anrufer, const QString& msn, const QDateTime& zeit);
     // The call was answered (here or on another telephone).
     void anruf_verbunden(quint32 kennung);
-    // The call ended; `grund` is the source's cause value (0: normal end).
+    // The call ended; `grund` is the cause value the call list keeps as the
+    // call's status (the ISDN disconnect reason as it came; a router's end
+    // is told as the reason for an answered or an unanswered call).
     void anruf_beendet(quint32 kennung, int grund);
     void zustand_geaendert(const QString& text);
 };

@@ -224,6 +224,9 @@ private slots:
             << qint64(182000);
         QTest::newRow("the position watch waits before the end")
             << "" << "play, weiter 179999, pos" << "abspielen 2000 -1" << QList<int>{1, 0, 1, 1} << qint64(181999);
+        QTest::newRow("the last track plays to its end, the lead-in counted")
+            << "" << "waehle 3, weiter 178500, pos" << "abspielen 362000 -1" << QList<int>{1, 0, 3, 3}
+            << qint64(540500);
         QTest::newRow("end of the disc, repeat off: stop")
             << "" << "waehle 3, weiter 200000, pos" << "abspielen 362000 -1|pause|stop" << QList<int>{0, 0, 3, 0}
             << qint64(541986);
