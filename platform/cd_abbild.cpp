@@ -269,7 +269,9 @@ Cd_Abbild Cd_Abbild_lesen(const QString& cue_pfad)
         }
         const Datei& datei = dateien[fi];
         QFile f(datei.pfad);
-        if (!f.open(QIODevice::ReadOnly)) {
+        // Only a plain file: a sheet naming a pipe or a device would hang the
+        // read (opening a pipe waits for a writer).
+        if (!QFileInfo(datei.pfad).isFile() || !f.open(QIODevice::ReadOnly)) {
             if (fehler.isEmpty())
                 fehler = QStringLiteral("CD image %1: the file %2 is missing").arg(cue_pfad, datei.pfad);
             break;

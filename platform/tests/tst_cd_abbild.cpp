@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <pulse/simple.h>
 
 #include <atomic>
@@ -420,6 +422,17 @@ private slots:
             QCOMPARE(lw.stand().modus, Cd_Modus::Spielt);
             lw.stop();
         }
+    }
+
+    // A sheet may name anything; a pipe (or a device) is refused like a
+    // missing file instead of waiting for a writer for ever.
+    void pipe_named_as_the_file()
+    {
+        QTemporaryDir dir;
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("disc.bin"))).constData(), 0600) == 0);
+        const Cd_Abbild a = Cd_Abbild_lesen(schreiben(dir, ein_bin, Dateien{}));
+        QVERIFY2(a.problem.contains(QLatin1String("missing")), qPrintable(a.problem));
+        QCOMPARE(a.inhalt.titelzahl(), 0);
     }
 
     void missing_sheet()
