@@ -81,7 +81,7 @@ int Namensliste::ListeRead(const QString& pfad)
         if (zeile.isEmpty())
             return true; // empty lines are passed over, not counted as bad
         const qsizetype stelle = zeile.indexOf(trenner);
-        if (stelle < 0 || zeile.left(stelle).contains(u"+-+"))
+        if (stelle < 0 || name_pruefen(zeile.left(stelle)) != Eintragsfehler::Keiner)
             return false;
         return nur_ziffern(QStringView(zeile).mid(stelle + trenner.size()));
     });
