@@ -382,7 +382,9 @@ Cd_Abbild Cd_Abbild_lesen(const QString& cue_pfad)
         if (ende_in_datei > x)
             a.stuecke.append({cursor, ende_in_datei - x, datei_nr, anfang + x * Cd_Sektor_Bytes, vertauscht});
         const qint64 ende = cursor + std::max<qint64>(0, ende_in_datei - x);
-        if (behalten > 0 || (eigene.isEmpty() && !a.inhalt.starts.isEmpty()))
+        // What this file holds belongs to the last track kept so far, also
+        // when the file's own first track is a data track.
+        if (!a.inhalt.starts.isEmpty())
             leadout = ende;
         disc = ende;
         if (kurz)
@@ -409,6 +411,15 @@ Cd_Abbild Cd_Abbild_lesen(const QString& cue_pfad)
             break;
         }
     }
+    // The audio ends at the lead-out: nothing past it is ever read.
+    QList<Cd_Abbild::Stueck> bis_zum_ende;
+    for (Cd_Abbild::Stueck s : std::as_const(a.stuecke)) {
+        if (s.start >= a.inhalt.leadout)
+            break;
+        s.sektoren = std::min(s.sektoren, a.inhalt.leadout - s.start);
+        bis_zum_ende.append(s);
+    }
+    a.stuecke = bis_zum_ende;
     a.problem = fehler;
     return a;
 }

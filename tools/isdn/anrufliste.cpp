@@ -121,6 +121,12 @@ namespace {
 // the numbers are good: a date that exists, a time of day, a 32-bit status.
 bool zerlegen(QStringView zeile, QStringView (&f)[10], Anruf& a)
 {
+    // The program never writes a control character (a lone CR from a hand
+    // edit, a NUL): such a line is a bad one.
+    for (QChar c : zeile) {
+        if (c.unicode() < 0x20)
+            return false;
+    }
     int n = 0;
     qsizetype anfang = 0;
     for (;;) {
