@@ -91,6 +91,32 @@ private slots:
         QCOMPARE(inhalt(datei), QByteArray("[Main_Menue]\r\nmnuBeenden=&Quit\r\nmnuInfo=&Information\r\n"));
     }
 
+    // The autostart entry names the desktop login in every language; a
+    // language file that holds the old wording keeps it (it is the
+    // translator's).
+    void autostart_entry_names_the_login_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("neu");
+        QTest::addColumn<QByteArray>("alt");
+        QTest::newRow("German") << "Deutsch" << "Bei der &Anmeldung starten" << QByteArray("Mit &Windows starten");
+        QTest::newRow("English") << "Englisch" << "Start at &Login" << QByteArray("Start with &Windows");
+        QTest::newRow("Spanish") << "Spanisch" << QString::fromUtf8("Iniciar con la &sesión")
+                                 << QByteArray("Iniciar con &Windows");
+    }
+    void autostart_entry_names_the_login()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, neu);
+        QFETCH(QByteArray, alt);
+        const QString eintrag = QStringLiteral("mnuAutostartMitWindowsStarten");
+        Sprache_setzen(sprache);
+        QCOMPARE(Sprachtext(menue, eintrag), neu);
+        QVERIFY(!Sprachtext(menue, eintrag).contains(QLatin1String("Windows")));
+        anlegen(Sprachdateipfad(), "[Main_Menue]\r\nmnuAutostartMitWindowsStarten=" + alt + "\r\n");
+        QCOMPARE(Sprachtext(menue, eintrag), QString::fromUtf8(alt));
+    }
+
     void long_text_is_cut()
     {
         Sprache_setzen(QStringLiteral("Englisch"));
