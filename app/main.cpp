@@ -1,5 +1,6 @@
 #include "Main_Start.h"
 
+#include "Mod_Host.h"
 #include "einzelinstanz.h"
 #include "gebietsschema_system.h"
 #include "ini_datei.h"
@@ -17,11 +18,14 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(PLMK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("pellmark-toolbox"));
 
-    // One running copy per data folder; a second start ends before it reads
-    // or writes anything.
+    // One running copy per data folder.
+    // A second start asks the running copy to show its main window, then
+    // ends before it reads or writes anything.
     plmk::plattform::Einzelinstanz instanz(plmk::pfade::datenordner_pfad());
-    if (!instanz.erste())
+    if (!instanz.erste()) {
+        instanz.erste_rufen();
         return 0;
+    }
     plmk::pfade::datenordner_bereitstellen();
 
     // The controls take the palette colours of the skins.
@@ -38,5 +42,6 @@ int main(int argc, char* argv[])
         QMessageBox::critical(nullptr, QStringLiteral("pellmark toolbox"), text);
     };
     plmk::Programm_hochfahren(umgebung, QStringLiteral(PLMK_REVISION));
+    instanz.auf_rufe_hoeren([] { plmk::Hauptfenster_hervorholen(); });
     return app.exec();
 }

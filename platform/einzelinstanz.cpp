@@ -6,7 +6,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <QLocalServer>
+#include <QLocalSocket>
+
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,8 +86,77 @@ Einzelinstanz::Einzelinstanz(const QString& datenordner)
 
 Einzelinstanz::~Einzelinstanz()
 {
+    m_server.reset();
     if (m_fd >= 0)
         ::close(m_fd);
+}
+
+QString Einzelinstanz::rufpfad() const
+{
+    return m_pfad.isEmpty() ? QString() : m_pfad.left(m_pfad.size() - 5) + QStringLiteral(".ruf");
+}
+
+namespace {
+
+constexpr QByteArrayView ruf = "zeigen\n";
+
+bool vom_selben_nutzer(qintptr fd)
+{
+    ucred wer{};
+    socklen_t laenge = sizeof wer;
+    return ::getsockopt(int(fd), SOL_SOCKET, SO_PEERCRED, &wer, &laenge) == 0 && wer.uid == ::getuid();
+}
+
+} // namespace
+
+void Einzelinstanz::auf_rufe_hoeren(std::function<void()> gerufen)
+{
+    if (!m_erste || rufpfad().isEmpty())
+        return;
+    m_gerufen = std::move(gerufen);
+    m_server = std::make_unique<QLocalServer>();
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // A socket left by a copy that was killed: this process holds the lock,
+    // so nobody else listens there.
+    QLocalServer::removeServer(rufpfad());
+    if (!m_server->listen(rufpfad())) {
+        m_server.reset();
+        return;
+    }
+    QObject::connect(m_server.get(), &QLocalServer::newConnection, m_server.get(), [this] {
+        while (QLocalSocket* s = m_server->nextPendingConnection()) {
+            QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+            if (!vom_selben_nutzer(s->socketDescriptor())) {
+                s->abort();
+                continue;
+            }
+            QObject::connect(s, &QLocalSocket::readyRead, s, [this, s] {
+                if (!s->canReadLine()) {
+                    if (s->bytesAvailable() > 64)
+                        s->abort(); // not a caller of ours
+                    return;
+                }
+                const QByteArray zeile = s->readLine(64);
+                s->disconnectFromServer();
+                if (zeile == ruf && m_gerufen)
+                    m_gerufen();
+            });
+        }
+    });
+}
+
+bool Einzelinstanz::erste_rufen(int wartezeit_ms) const
+{
+    if (m_erste || rufpfad().isEmpty())
+        return false;
+    QLocalSocket s;
+    s.connectToServer(rufpfad());
+    if (!s.waitForConnected(wartezeit_ms))
+        return false;
+    s.write(ruf.data(), ruf.size());
+    const bool ok = s.waitForBytesWritten(wartezeit_ms);
+    s.disconnectFromServer();
+    return ok;
 }
 
 } // namespace plmk::plattform

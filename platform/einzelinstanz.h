@@ -1,6 +1,11 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+
 namespace plmk::plattform {
 
 // Holds an exclusive lock for the lifetime of the process (or of this object),
@@ -21,7 +26,21 @@ public:
 
     QString sperrdatei() const { return m_pfad; }
 
+    // The first copy: `gerufen` runs (in the event loop) whenever a later
+    // start asks for the main window. Only the same user can ask: the
+    // socket lives beside the lock in the private folder, and a caller of
+    // another user id is turned away.
+    void auf_rufe_hoeren(std::function<void()> gerufen);
+
+    // A later copy: asks the first one to show its main window. False when
+    // it did not take the call within the time.
+    bool erste_rufen(int wartezeit_ms = 1000) const;
+
 private:
+    QString rufpfad() const;
+
+    std::unique_ptr<QLocalServer> m_server;
+    std::function<void()> m_gerufen;
     int m_fd = -1;
     bool m_erste = false;
     QString m_pfad;

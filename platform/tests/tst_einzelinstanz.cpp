@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -66,6 +67,35 @@ private slots:
 
     // A link to the data folder (or to a folder above one not made yet) is
     // the same folder: one copy of the program, however it is reached.
+    // A second start calls the first, which answers by showing its main
+    // window; without a first copy listening the call fails at once.
+    void a_later_start_calls_the_first()
+    {
+        const QString schluessel = QStringLiteral("/tmp/plmk ruf test");
+        Einzelinstanz erste(schluessel);
+        QVERIFY(erste.erste());
+        int gerufen = 0;
+        {
+            Einzelinstanz zweite(schluessel);
+            QVERIFY(!zweite.erste_rufen(200)); // nobody listens yet
+        }
+        erste.auf_rufe_hoeren([&] { ++gerufen; });
+        Einzelinstanz zweite(schluessel);
+        QVERIFY(!zweite.erste());
+        QVERIFY(zweite.erste_rufen());
+        QTRY_COMPARE(gerufen, 1);
+        QVERIFY(!erste.erste_rufen()); // the first copy never calls itself
+
+        // Anything else on the socket is not a call.
+        QLocalSocket fremd;
+        fremd.connectToServer(erste.sperrdatei().chopped(5) + QStringLiteral(".ruf"));
+        QVERIFY(fremd.waitForConnected(1000));
+        fremd.write("loeschen\n");
+        QVERIFY(fremd.waitForBytesWritten(1000));
+        QTest::qWait(100);
+        QCOMPARE(gerufen, 1);
+    }
+
     void a_link_to_the_folder_is_the_same_folder()
     {
         const QString echt = m_tmp.filePath(QStringLiteral("echt"));
