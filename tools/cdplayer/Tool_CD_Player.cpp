@@ -170,12 +170,12 @@ void Tool_CD_Player::display_anlegen()
     lbl_Display_Program = wort("lbl_Display_Program", 60, 12, 49);
 
     const Qt::Alignment mitte = Qt::AlignCenter;
-    lbl_Display_Play_Symbol = wort("lbl_Display_Play_Symbol", 2, 24, 8, mitte);
-    lbl_Display_Play = wort("lbl_Display_Play", 10, 24, 25);
-    lbl_Display_Pause_Symbol = wort("lbl_Display_Pause_Symbol", 36, 24, 9, mitte);
-    lbl_Display_Pause = wort("lbl_Display_Pause", 45, 24, 27);
-    lbl_Display_Stop_Symbol = wort("lbl_Display_Stop_Symbol", 73, 24, 8, mitte);
-    lbl_Display_Stop = wort("lbl_Display_Stop", 81, 24, 28);
+    lbl_Display_Play_Symbol = wort("lbl_Display_Play_Symbol", 2, 24, 9, mitte);
+    lbl_Display_Play = wort("lbl_Display_Play", 13, 24, 21);
+    lbl_Display_Pause_Symbol = wort("lbl_Display_Pause_Symbol", 36, 24, 11, mitte);
+    lbl_Display_Pause = wort("lbl_Display_Pause", 49, 24, 27);
+    lbl_Display_Stop_Symbol = wort("lbl_Display_Stop_Symbol", 78, 24, 9, mitte);
+    lbl_Display_Stop = wort("lbl_Display_Stop", 89, 24, 20);
     lbl_Display_Play_Symbol->setText(QStringLiteral("\u25B6"));
     lbl_Display_Pause_Symbol->setText(QStringLiteral("\u25AE\u25AE"));
     lbl_Display_Stop_Symbol->setText(QStringLiteral("\u25A0"));

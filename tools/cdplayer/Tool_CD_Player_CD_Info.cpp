@@ -7,6 +7,7 @@
 #include "Mod_Schrift.h"
 #include "Mod_Skin.h"
 #include "Mod_Sprache.h"
+#include "Mod_Steuerelemente.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -43,8 +44,9 @@ Tool_CD_Player_CD_Info::Tool_CD_Player_CD_Info(Tool_CD_Player* player)
         Farbrolle_setzen(f, Farbrolle::Fenster);
         return f;
     };
+    // A long word of a language is painted smaller rather than run into its box.
     const auto beschriftung = [](QWidget* eltern, const char* name) {
-        auto* l = new QLabel(eltern);
+        QLabel* l = new Passzeile(eltern);
         l->setObjectName(QString::fromLatin1(name));
         Farbrolle_setzen(l, Farbrolle::Beschriftung);
         return l;
@@ -141,7 +143,7 @@ void Tool_CD_Player_CD_Info::anordnen()
     frame_Disc->setGeometry(px(rahmen_links, disc_oben, rahmen_breite, 2280));
     const int feld_breite = rahmen_breite - titel_links - 290;
     const auto reihe = [&](QLabel* l, QLineEdit* t, int y, int links, int breite) {
-        l->setGeometry(px(120, y + 30, links - 180, 255));
+        l->setGeometry(px(90, y + 30, links - 150, 255));
         t->setGeometry(px(links, y, breite, 300));
     };
     reihe(lbl_Disc_Titel, tb_Titel, 300, titel_links, feld_breite);

@@ -298,10 +298,10 @@ void mit_cd_player(const std::function<void(Tool_CD_Player*)>& oeffnen)
     Cdlaufwerk_ersetzt ersatz{laufwerk};
     auto* p = new Tool_CD_Player;
     p->aktivieren();
-    kind<QPushButton>(p, "cmdAn")->click();
+    kind<QPushButton>(p->container(), "cmdAn")->click();
     p->Timer_CD_Player_Timer();
     oeffnen(p);
-    kind<QPushButton>(p, "cmdAus")->click();
+    kind<QPushButton>(p->container(), "cmdAus")->click();
     delete p;
 }
 
@@ -418,15 +418,15 @@ const Nebenfenster nebenfenster[] = {
              QWidget* panel = p->container();
              panel->setParent(nullptr);
              panel->show();
-             kind<QPushButton>(p, "cmdPlay")->click();
+             kind<QPushButton>(panel, "cmdPlay")->click();
              b.pruefen(panel, QStringLiteral("playing"));
-             b.klicken(p, "cmdVol_Pan");
+             b.klicken(panel, "cmdVol_Pan");
              b.pruefen(panel, QStringLiteral("balance"));
          });
      }},
     {"CD information", [](Befund& b, Testuhr&) {
          mit_cd_player([&](Tool_CD_Player* p) {
-             if (b.klicken(p, "cmdCDInfo"))
+             if (b.klicken(p->container(), "cmdCDInfo"))
                  b.fenster("Tool_CD_Player_CD_Info");
          });
      }},
