@@ -138,7 +138,8 @@ Tool_CD_Player::Tool_CD_Player() : Modulfenster(QStringLiteral("Tool_CD_Player")
 
     if (Mod_Variablen::Debugmodus) {
         m_panel = new Tool_CD_Player_Control_Panel(this);
-        m_panel->show();
+        // Shown once the module switch that made the player is through.
+        QTimer::singleShot(0, m_panel, &QWidget::show);
     }
     m_logik.laden();
     Button_Status_Vol_Pan();

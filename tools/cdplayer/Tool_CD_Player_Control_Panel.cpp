@@ -18,7 +18,7 @@ void fuellen(QListWidget* w, const CD_Liste& liste)
 {
     QStringList zeilen;
     for (const CD_Listeneintrag& e : liste)
-        zeilen.append(QStringLiteral("%1\t%2").arg(e.track).arg(e.text));
+        zeilen.append(QStringLiteral("%1  %2").arg(e.track).arg(e.text));
     QStringList bisher;
     for (int i = 0; i < w->count(); ++i)
         bisher.append(w->item(i)->text());
