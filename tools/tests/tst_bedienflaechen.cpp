@@ -6,6 +6,7 @@
 // for looking at the layout by eye.
 
 #include "Module_anmelden.h"
+#include "Tool_CD_Player.h"
 #include "Tool_Alarm.h"
 #include "Tool_Countdown.h"
 #include "Tool_Datum.h"
@@ -23,6 +24,7 @@
 #include "Mod_Gebietsschema.h"
 #include "Main_SplashScreen.h"
 #include "Mod_Main_Einstellungen.h"
+#include "cdhilfen.h"
 #include "fake_dialoge.h"
 #include "fensterhilfen.h"
 #include "programmhilfen.h"
@@ -284,6 +286,25 @@ struct Nebenfenster {
     void (*oeffnen)(Befund&, Testuhr&);
 };
 
+// The CD player switched on with a disc of twelve tracks in the test drive;
+// oeffnen opens one of its windows, which is checked while the disc is in.
+void mit_cd_player(const std::function<void(Tool_CD_Player*)>& oeffnen)
+{
+    Test_Cdlaufwerk laufwerk;
+    QList<qint64> starts;
+    for (int i = 0; i < 12; ++i)
+        starts.append(i * 13500);
+    laufwerk.einlegen(Testdisc(starts, 12 * 13500));
+    Cdlaufwerk_ersetzt ersatz{laufwerk};
+    auto* p = new Tool_CD_Player;
+    p->aktivieren();
+    kind<QPushButton>(p->container(), "cmdAn")->click();
+    p->Timer_CD_Player_Timer();
+    oeffnen(p);
+    kind<QPushButton>(p->container(), "cmdAus")->click();
+    delete p;
+}
+
 Tool_Screenshot* mit_aufnahme()
 {
     auto* t = new Tool_Screenshot;
@@ -391,6 +412,30 @@ const Nebenfenster nebenfenster[] = {
     {"screenshot clipboard", [](Befund& b, Testuhr&) {
          if (b.klicken(mit_aufnahme(), "cmd_Kopieren"))
              b.fenster("Tool_Screenshot_Msgbox_Zwischenablage");
+     }},
+    {"CD player playing", [](Befund& b, Testuhr&) {
+         mit_cd_player([&](Tool_CD_Player* p) {
+             QWidget* panel = p->container();
+             panel->setParent(nullptr);
+             panel->show();
+             kind<QPushButton>(panel, "cmdPlay")->click();
+             b.pruefen(panel, QStringLiteral("playing"));
+             b.klicken(panel, "cmdVol_Pan");
+             b.pruefen(panel, QStringLiteral("balance"));
+         });
+     }},
+    {"CD information", [](Befund& b, Testuhr&) {
+         mit_cd_player([&](Tool_CD_Player* p) {
+             if (b.klicken(p->container(), "cmdCDInfo"))
+                 b.fenster("Tool_CD_Player_CD_Info");
+         });
+     }},
+    {"CD program", [](Befund& b, Testuhr&) {
+         mit_cd_player([&](Tool_CD_Player* p) {
+             if (auto* a = p->findChild<QAction*>(QStringLiteral("mnuCD_Player_cmd_Program_edit")))
+                 a->trigger();
+             b.fenster("Tool_CD_Player_Program");
+         });
      }},
     {"zone chooser", [](Befund& b, Testuhr& uhr) {
          // A chosen zone with summer time beside the system's, in either
