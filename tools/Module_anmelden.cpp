@@ -8,6 +8,7 @@ void Module_anmelden()
     Datumsmodule_anmelden();
     Alarmmodule_anmelden();
     Bildschirmmodule_anmelden();
+    Isdnmodule_anmelden();
 }
 
 } // namespace plmk

@@ -10,5 +10,6 @@ void Uhrmodule_anmelden();      // clock, world clock
 void Datumsmodule_anmelden();   // date, calendar (with the three-month window)
 void Alarmmodule_anmelden();    // alarm, countdown, stopwatch
 void Bildschirmmodule_anmelden(); // colour picker, magnifier, screenshot
+void Isdnmodule_anmelden();     // call monitor
 
 } // namespace plmk
