@@ -394,6 +394,8 @@ void Tool_ISDN_Monitor::Eintrag_klicken(int index)
     const bool erster = !m_liste_verschoben;
     liste_verschieben();
     m_liste.Eintrag_klicken(index);
+    // The brackets mark the current entry; the view's own mark stays off.
+    Display_Anrufliste->setCurrentIndex(QModelIndex());
     const QModelIndex i = m_modell->index(index);
     if (erster)
         Display_Anrufliste->scrollTo(i, QAbstractItemView::PositionAtTop);
