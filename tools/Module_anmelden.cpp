@@ -9,6 +9,7 @@ void Module_anmelden()
     Alarmmodule_anmelden();
     Bildschirmmodule_anmelden();
     CD_Player_anmelden();
+    Isdnmodule_anmelden();
 }
 
 } // namespace plmk

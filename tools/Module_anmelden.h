@@ -11,5 +11,6 @@ void Datumsmodule_anmelden();   // date, calendar (with the three-month window)
 void Alarmmodule_anmelden();    // alarm, countdown, stopwatch
 void Bildschirmmodule_anmelden(); // colour picker, magnifier, screenshot
 void CD_Player_anmelden();       // CD player
+void Isdnmodule_anmelden();     // call monitor
 
 } // namespace plmk

@@ -470,4 +470,33 @@ Schalterstand Anrufliste::Schalter_aktualisieren(bool monitor_an) const
     return s;
 }
 
+Anruffensteranzeige Anrufliste::Anruffenster_anzeigen(int index, int zaehler) const
+{
+    Anruffensteranzeige z;
+    if (index < 0 || index >= anzahl())
+        return z;
+    const Anruf a = eintrag(index);
+    z.leer = false;
+    z.position = Sprachtext(QStringLiteral("Tool_ISDN_Monitor_Anruf"), QStringLiteral("lbl_Display_Anruf_Nr_Ausgabe.Caption"))
+                     .replace(QStringLiteral("[x]"), QString::number(index + 1))
+                     .replace(QStringLiteral("[y]"), QString::number(zaehler));
+    z.status = Status_Text(a.status, -1);
+    if (a.nummer != u"0") {
+        z.name = m_buch.Telefonbuch_Anrufer_suchen(a.nummer, -1);
+        z.nummer = a.nummer;
+    } else {
+        z.name = m_buch.Telefonbuch_Anrufer_suchen(a.nummer, -1);
+        z.nummer = m_buch.Telefonbuch_Anrufer_suchen(a.nummer, 0);
+    }
+    z.datum = datum_text(a, true);
+    z.zeit = zeit_text(a);
+    z.msn = m_buch.Telefonbuch_MSN_suchen_gefunden(a.msn) ? m_buch.Telefonbuch_MSN_suchen(a.msn, -1) : a.msn;
+    if (zaehler > 1) {
+        z.zurueck = index > 0;
+        z.vor = index + 1 != zaehler;
+    }
+    z.speichern = a.nummer != u"0" && !m_buch.Telefonbuch_Anrufer_suchen_gefunden(a.nummer);
+    return z;
+}
+
 } // namespace plmk

@@ -81,6 +81,20 @@ struct Schalterstand {
     bool operator==(const Schalterstand&) const = default;
 };
 
+// What the call window shows for one call, and which of its buttons work.
+struct Anruffensteranzeige {
+    bool leer = true;  // no such entry
+    QString position;  // "[x] of [y]" filled
+    QString status;    // the long status text
+    QString name;      // the phonebook name, "Not in phonebook" or "[No number]"
+    QString nummer;    // the number, or "XXX" for none
+    QString datum;     // abbreviated weekday, space, short date
+    QString zeit;      // the locale's long time
+    QString msn;       // "Name [MSN]" for a listed MSN, else the MSN
+    bool zurueck = false, vor = false, speichern = false;
+    bool operator==(const Anruffensteranzeige&) const = default;
+};
+
 class Anrufliste : public QObject {
     Q_OBJECT
 public:
@@ -147,6 +161,10 @@ public:
     // "0"): the list's tip (with a space on either side) and the delete question.
     QString Eintragstext(int index) const;
     Schalterstand Schalter_aktualisieren(bool monitor_an) const;
+    // The call window at entry `index`, which steps through the `zaehler`
+    // calls since it was last closed (index 0 the newest): back to newer
+    // calls, on to older ones; save only for a number not in the phonebook.
+    Anruffensteranzeige Anruffenster_anzeigen(int index, int zaehler) const;
 
     // The reason of the last failed write, empty when the last one worked.
     QString schreibfehler() const { return m_fehler; }

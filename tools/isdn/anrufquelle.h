@@ -24,6 +24,10 @@ public:
     // What the source is doing or why it is not, for the display and the log.
     virtual QString zustand() const = 0;
 
+    // Whether calls can arrive now (the adapter listens, the router is
+    // connected); while not, the monitor shows zustand() in its display.
+    virtual bool bereit() const { return laeuft(); }
+
 signals:
     // A call arrives. `kennung` identifies it until it ends (the ISDN PLCI,
     // the router's connection id); `anrufer` is the caller as the call list

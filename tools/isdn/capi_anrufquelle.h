@@ -29,6 +29,7 @@ public:
     void anhalten() override { Capi_Abmelden(); }
     bool laeuft() const override { return m_registriert; }
     QString zustand() const override;
+    bool bereit() const override { return m_registriert && m_stand == Stand::Bereit; }
 
     // Registers and sends LISTEN_REQ once per on period, and polls. False
     // when the driver refuses (no library, no driver): the source stays

@@ -74,6 +74,7 @@ public:
     void anhalten() override;
     bool laeuft() const override { return m_laeuft; }
     QString zustand() const override;
+    bool bereit() const override { return m_laeuft && m_stand == Stand::Verbunden; }
 
     enum class Stand { Aus, Ohne_Adresse, Verbindet, Verbunden, Wartet };
     Stand stand() const { return m_stand; }

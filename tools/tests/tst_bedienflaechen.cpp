@@ -13,6 +13,7 @@
 #include "Tool_Kalender.h"
 #include "Tool_Screenshot.h"
 #include "Tool_Weltzeituhr.h"
+#include "Tool_ISDN_Monitor.h"
 
 #include "Main_Menue.h"
 
@@ -26,6 +27,7 @@
 #include "Mod_Main_Einstellungen.h"
 #include "cdhilfen.h"
 #include "fake_dialoge.h"
+#include "fake_systray.h"
 #include "fensterhilfen.h"
 #include "programmhilfen.h"
 #include "werkzeugumgebung.h"
@@ -314,6 +316,22 @@ Tool_Screenshot* mit_aufnahme()
     return t;
 }
 
+// The call monitor with two calls, the newer one ended by the exchange (the
+// longest status text), and a fake tray for its telephone; the windows are
+// checked in `pruefen`, before the monitor and the tray go.
+void mit_anrufen(void (*pruefen)(Befund&, Tool_ISDN_Monitor&), Befund& b)
+{
+    Fake_Systray tray;
+    Tray_ersetzen ersatz{&tray};
+    auto* m = new Tool_ISDN_Monitor;
+    m->liste().Neuer_Anruf(1, QStringLiteral("0"), QStringLiteral("4567"));
+    m->liste().Neuer_Anruf(2, QStringLiteral("030123456789"), QStringLiteral("45678"));
+    m->liste().Anruf_beendet(2, 13542);
+    pruefen(b, *m);
+    delete m;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 const Nebenfenster nebenfenster[] = {
     {"translation", [](Befund& b, Testuhr&) {
          V::Uebersetzungsmodus = true; // "/translate": the main window opens it as it loads
@@ -436,6 +454,48 @@ const Nebenfenster nebenfenster[] = {
                  a->trigger();
              b.fenster("Tool_CD_Player_Program");
          });
+    {"call window", [](Befund& b, Testuhr&) {
+         mit_anrufen([](Befund& b, Tool_ISDN_Monitor&) {
+             if (QWidget* f = b.fenster("Tool_ISDN_Monitor_Anruf", QStringLiteral("newest")); f && b.klicken(f, "cmd_Vor"))
+                 b.pruefen(f, QStringLiteral("older"));
+         }, b);
+     }},
+    {"call list delete question", [](Befund& b, Testuhr&) {
+         mit_anrufen([](Befund& b, Tool_ISDN_Monitor& m) {
+             m.Loeschen_fragen(true);
+             b.fenster("Tool_ISDN_Monitor_Loeschen_Msgbox", QStringLiteral("one"));
+             m.Loeschen_fragen(false);
+             b.fenster("Tool_ISDN_Monitor_Loeschen_Msgbox", QStringLiteral("all"));
+         }, b);
+     }},
+    {"phonebook", [](Befund& b, Testuhr&) {
+         mit_anrufen([](Befund& b, Tool_ISDN_Monitor& m) {
+             m.Telefonbuch_zeigen();
+             QWidget* f = b.fenster("Tool_ISDN_Monitor_Telefonbuch", QStringLiteral("normal"));
+             if (!f || !b.klicken(f, "cmd_Anrufer_Neu"))
+                 return;
+             b.pruefen(f, QStringLiteral("new caller"));
+             // The same number twice: the duplicate message.
+             for (int i = 0; i < 2; ++i) {
+                 b.klicken(f, "cmd_MSN_Neu");
+                 kind<QLineEdit>(f, "tb_MSN_Nummer")->setText(QStringLiteral("4567"));
+                 kind<QLineEdit>(f, "tb_MSN_Name")->setText(QStringLiteral("Office"));
+                 b.klicken(f, "cmd_MSN_Speichern");
+             }
+             b.fenster("Tool_ISDN_Monitor_Msgbox", QStringLiteral("duplicate"));
+         }, b);
+     }},
+    {"call source", [](Befund& b, Testuhr&) {
+         mit_anrufen([](Befund& b, Tool_ISDN_Monitor& m) {
+             m.Quelle_Fenster_zeigen();
+             QWidget* f = b.fenster("Tool_ISDN_Monitor_Quelle", QStringLiteral("ISDN"));
+             if (!f)
+                 return;
+             kind<QAbstractButton>(f, "opt_Router")->click();
+             kind<QLineEdit>(f, "tb_Router_Adresse")->setText(QStringLiteral("no address"));
+             if (b.klicken(f, "cmd_OK"))
+                 b.pruefen(f, QStringLiteral("bad address"));
+         }, b);
      }},
     {"zone chooser", [](Befund& b, Testuhr& uhr) {
          // A chosen zone with summer time beside the system's, in either

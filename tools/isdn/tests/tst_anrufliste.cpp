@@ -419,6 +419,41 @@ private slots:
         QTEST(bits, "erwartet");
     }
 
+    // The call window over three calls (newest "0", then Anna, then an
+    // unknown 0401): its texts and which buttons work, by position and count.
+    void anruffenster_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("zaehler");
+        QTest::addColumn<QString>("texte");    // position | status | name | number | MSN
+        QTest::addColumn<QString>("knoepfe");  // back, on, save
+        QTest::newRow("no number, newest of three") << 0 << 3 << "1 of 3|---|[No number]|XXX|Office [5551]" << "010";
+        QTest::newRow("phonebook caller in the middle") << 1 << 3 << "2 of 3|Hung up|Anna|0301234|5552" << "110";
+        QTest::newRow("unknown caller, oldest") << 2 << 3 << "3 of 3|Terminated by exchange|Not in phonebook|0401|Office [5551]" << "101";
+        QTest::newRow("unknown caller, the only one counted") << 2 << 1 << "3 of 1|Terminated by exchange|Not in phonebook|0401|Office [5551]" << "001";
+        QTest::newRow("counter cleared") << 1 << 0 << "2 of 0|Hung up|Anna|0301234|5552" << "000";
+    }
+    void anruffenster()
+    {
+        QFETCH(int, index);
+        QFETCH(int, zaehler);
+        Anrufliste l(m_buch);
+        QVERIFY(l.Anruffenster_anzeigen(0, 1).leer);
+        l.Eintrag_einfuegen(QStringLiteral("0401"), QStringLiteral("5551"), 13542);
+        l.Eintrag_einfuegen(QStringLiteral("0301234"), QStringLiteral("5552"), 13456);
+        l.Eintrag_einfuegen(QStringLiteral("0"), QStringLiteral("5551"), -1);
+        const Anruffensteranzeige z = l.Anruffenster_anzeigen(index, zaehler);
+        QVERIFY(!z.leer);
+        QTEST(QStringList({z.position, z.status, z.name, z.nummer, z.msn}).join(u'|'), "texte");
+        QString bits;
+        for (bool b : {z.zurueck, z.vor, z.speichern})
+            bits += b ? u'1' : u'0';
+        QTEST(bits, "knoepfe");
+        QVERIFY2(z.datum.endsWith(QStringLiteral(" 02.01.2006")), qPrintable(z.datum));
+        QCOMPARE(z.zeit, QStringLiteral("21:05:09"));
+        QVERIFY(l.Anruffenster_anzeigen(3, zaehler).leer);
+    }
+
     void modell()
     {
         Anrufliste l(m_buch);
