@@ -454,6 +454,7 @@ const Nebenfenster nebenfenster[] = {
                  a->trigger();
              b.fenster("Tool_CD_Player_Program");
          });
+     }},
     {"call window", [](Befund& b, Testuhr&) {
          mit_anrufen([](Befund& b, Tool_ISDN_Monitor&) {
              if (QWidget* f = b.fenster("Tool_ISDN_Monitor_Anruf", QStringLiteral("newest")); f && b.klicken(f, "cmd_Vor"))
