@@ -165,13 +165,13 @@ public:
 
     explicit Mithoerer(const QString& senke)
     {
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, 44100, 2};
+        const pa_sample_spec format{PA_SAMPLE_S16LE, 44100, 2};
         pa_buffer_attr attr{};
         attr.maxlength = uint32_t(-1);
-        attr.fragsize = uint32_t(pa_usec_to_bytes(20000, &spec));
+        attr.fragsize = uint32_t(pa_usec_to_bytes(20000, &format));
         const QByteArray quelle = (senke + QStringLiteral(".monitor")).toUtf8();
         int fehler = 0;
-        m_strom = pa_simple_new(nullptr, "tst_cd_abbild", PA_STREAM_RECORD, quelle.constData(), "hoeren", &spec,
+        m_strom = pa_simple_new(nullptr, "tst_cd_abbild", PA_STREAM_RECORD, quelle.constData(), "hoeren", &format,
                                 nullptr, &attr, &fehler);
         if (m_strom)
             m_faden = std::thread([this] { hoeren(); });
