@@ -230,9 +230,10 @@ void CD_Player_Logik::cmdStop()
     auffrischen();
 }
 
-void CD_Player_Logik::next_aktion()
+void CD_Player_Logik::schritt_aktion(bool vor, bool zurueck)
 {
-    const int track = playlist.Next_Track_Playlist(true, false, modi);
+    // The playlist gives the next entry's track, or none: then playing stops.
+    const int track = playlist.Next_Track_Playlist(vor, zurueck, modi);
     if (ist_track(track)) {
         iTrack = track;
         abspielen_ab(lStart(track));
@@ -240,6 +241,11 @@ void CD_Player_Logik::next_aktion()
         stop_aktion();
     }
     auffrischen();
+}
+
+void CD_Player_Logik::next_aktion()
+{
+    schritt_aktion(true, false);
 }
 
 void CD_Player_Logik::cmdNext()
@@ -249,14 +255,7 @@ void CD_Player_Logik::cmdNext()
 
 void CD_Player_Logik::cmdPrev()
 {
-    const int track = playlist.Next_Track_Playlist(false, true, modi);
-    if (ist_track(track)) {
-        iTrack = track;
-        abspielen_ab(lStart(track));
-    } else {
-        stop_aktion();
-    }
-    auffrischen();
+    schritt_aktion(false, true);
 }
 
 void CD_Player_Logik::cmdRew()

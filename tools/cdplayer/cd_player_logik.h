@@ -187,6 +187,7 @@ private:
     void auffrischen() { Timer_CD_Player(); }
     void stop_aktion();
     void next_aktion();
+    void schritt_aktion(bool vor, bool zurueck);
     void abspielen_ab(qint64 ms);
     void anzeigen(int flag);
     void modus_anzeigen();
