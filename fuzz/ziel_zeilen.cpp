@@ -11,7 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 {
     const QByteArray bytes(reinterpret_cast<const char*>(daten), qsizetype(groesse));
     const auto alle = plmk::plattform::zeilen_lesen(bytes);
-    QByteArray neu;
+    // Written with a BOM, as a file whose first line starts with U+FEFF
+    // must be to keep it.
+    QByteArray neu("\xEF\xBB\xBF");
     for (const QString& z : alle.zeilen) {
         PLMK_PRUEFEN(!z.contains(u'\n'), "a line holds a line feed");
 

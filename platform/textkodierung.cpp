@@ -31,11 +31,8 @@ QString windows1252_dekodieren(const QByteArray& bytes)
 
 QString dateitext_dekodieren(const QByteArray& bytes)
 {
-    QByteArrayView daten(bytes);
-    if (daten.startsWith("\xEF\xBB\xBF"))
-        daten = daten.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(daten);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
     return windows1252_dekodieren(bytes);

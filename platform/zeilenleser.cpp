@@ -9,7 +9,9 @@ namespace plmk::plattform {
 Gelesene_Zeilen zeilen_lesen(const QByteArray& bytes, const Zeilenpruefung& pruefung)
 {
     Gelesene_Zeilen ergebnis;
-    qsizetype anfang = 0;
+    // A BOM belongs to the file, not to its first line; further down the
+    // same bytes are a character of the text and stay.
+    qsizetype anfang = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (anfang < bytes.size()) {
         qsizetype ende = bytes.indexOf('\n', anfang);
         const qsizetype naechste = ende < 0 ? bytes.size() : ende + 1;
