@@ -1,6 +1,8 @@
 #include "autostart.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,6 +33,19 @@ private slots:
         QFETCH(QStringList, befehl);
         QFETCH(QString, exec);
         QCOMPARE(exec_zeile(befehl), exec);
+
+        // The desktop's own checker accepts the entry with that line.
+        const QString pruefer = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+        if (pruefer.isEmpty())
+            QSKIP("desktop-file-validate is missing (scripts/setup installs desktop-file-utils)");
+        QVERIFY(autostart_eintragen(QStringLiteral("pellkit"), befehl));
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(pruefer, {autostart_datei(QStringLiteral("pellkit"))});
+        QVERIFY(p.waitForFinished(10000));
+        const QByteArray ausgabe = p.readAll();
+        autostart_entfernen(QStringLiteral("pellkit"));
+        QVERIFY2(p.exitCode() == 0 && ausgabe.isEmpty(), ausgabe.constData());
     }
 
     void written_refreshed_removed()
