@@ -6,6 +6,7 @@
 #include "capi.h"
 #include "capihilfen.h"
 #include "cdhilfen.h"
+#include "cd_geraet.h"
 #include "cdlaufwerk.h"
 #include "media.h"
 #include "medienhilfen.h"
@@ -14,6 +15,8 @@
 #include "pulse_verbindung.h"
 
 #include <QtTest>
+
+#include <dlfcn.h>
 
 using namespace plmk;
 using namespace plmk::plattform;
@@ -195,7 +198,11 @@ private slots:
     // nothing, answers 0 (or the driver's "not installed"), and nothing crashes.
     void null_backends()
     {
-        QCOMPARE(&Cd_Laufwerk(), &Null_Cdlaufwerk());
+        // The automatic choices fall back to the null backends where the
+        // machine has no drive and no CAPI library (a machine that has them
+        // gets the real ones, which other tests cover).
+        if (!Cd_Geraet_finden())
+            QCOMPARE(&Cd_Laufwerk(), &Null_Cdlaufwerk());
         testhilfen::Klaenge_ersetzt still{Null_Klanggeraet()};
         Medienrouter router;
         for (const Medienbefehl& b : alle_befehle()) {
@@ -210,16 +217,20 @@ private slots:
         QCOMPARE(lw.stand().modus, Cd_Modus::Kein_Medium);
         QCOMPARE(lw.stand().position_ms, 0);
 
-        QCOMPARE(&Capi(), &Null_Capi());
+        if (void* b = ::dlopen("libcapi20.so.3", RTLD_LAZY))
+            ::dlclose(b);
+        else if (qEnvironmentVariableIsEmpty("PLMK_CAPI_SCRIPT"))
+            QCOMPARE(&Capi(), &Null_Capi());
+        Capi_Treiber& capi = Null_Capi();
         quint32 id = 77;
-        QCOMPARE(Capi().registrieren(3072, 2, 7, 2048, &id), capi_wert::Registrierung_nicht_installiert);
+        QCOMPARE(capi.registrieren(3072, 2, 7, 2048, &id), capi_wert::Registrierung_nicht_installiert);
         QCOMPARE(id, 0u);
-        QVERIFY(Capi().nachricht_senden(id, QByteArray(26, '\0')) != capi_wert::Kein_Fehler);
+        QVERIFY(capi.nachricht_senden(id, QByteArray(26, '\0')) != capi_wert::Kein_Fehler);
         QByteArray n("alt");
-        QVERIFY(Capi().nachricht_holen(id, &n) != capi_wert::Kein_Fehler);
+        QVERIFY(capi.nachricht_holen(id, &n) != capi_wert::Kein_Fehler);
         QVERIFY(n.isEmpty());
-        QVERIFY(Capi().nachricht_holen(id, nullptr) != capi_wert::Kein_Fehler);
-        Capi().freigeben(id);
+        QVERIFY(capi.nachricht_holen(id, nullptr) != capi_wert::Kein_Fehler);
+        capi.freigeben(id);
     }
 
     // A guard puts back what was in place before it: an outer guard's fake,
