@@ -34,19 +34,14 @@ namespace {
 constexpr int ton_hz[] = {440, 660, 990};
 constexpr qint64 titel_sektoren = 150; // two seconds
 
-// Sectors of a sine tone, 16-bit stereo little-endian.
+// Sectors of a sine tone, 16-bit stereo little-endian (big-endian for a
+// MOTOROLA file).
 QByteArray ton(int hz, qint64 sektoren, bool motorola = false)
 {
-    QByteArray b(int(sektoren * Cd_Sektor_Bytes), Qt::Uninitialized);
-    const qint64 n = sektoren * Cd_Sektor_Bytes / 4;
-    for (qint64 i = 0; i < n; ++i) {
-        const auto s = qint16(std::lround(8000.0 * std::sin(2 * M_PI * hz * double(i) / 44100.0)));
-        const char lo = char(s & 0xff), hi = char((s >> 8) & 0xff);
-        for (int k = 0; k < 2; ++k) {
-            b[int(i * 4 + k * 2)] = motorola ? hi : lo;
-            b[int(i * 4 + k * 2 + 1)] = motorola ? lo : hi;
-        }
-    }
+    QByteArray b = testhilfen::Sinuston(hz, sektoren * Cd_Sektor_Bytes / 4, 44100, 2);
+    if (motorola)
+        for (qsizetype i = 0; i + 1 < b.size(); i += 2)
+            std::swap(b[i], b[i + 1]);
     return b;
 }
 
@@ -86,28 +81,7 @@ QByteArray sektoren(qint64 n)
 // A WAVE file of CD audio around the samples.
 QByteArray wave(const QByteArray& pcm)
 {
-    QByteArray b;
-    const auto le32 = [&b](quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            b.append(char((v >> (8 * i)) & 0xff));
-    };
-    const auto le16 = [&b](quint16 v) {
-        b.append(char(v & 0xff));
-        b.append(char(v >> 8));
-    };
-    b.append("RIFF");
-    le32(quint32(36 + pcm.size()));
-    b.append("WAVEfmt ");
-    le32(16);
-    le16(1);
-    le16(2);
-    le32(44100);
-    le32(44100 * 4);
-    le16(4);
-    le16(16);
-    b.append("data");
-    le32(quint32(pcm.size()));
-    return b + pcm;
+    return testhilfen::Wave_Datei(pcm, 44100, 2);
 }
 
 // --- hearing ----------------------------------------------------------------

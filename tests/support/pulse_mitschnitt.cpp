@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -137,6 +138,46 @@ Klang Klang_von(const QVector<qint16>& proben, qsizetype von, qsizetype frames, 
 double Frequenz(const QVector<qint16>& proben, qsizetype von, qsizetype frames, int schwelle)
 {
     return Klang_von(proben, von, frames, schwelle).hz;
+}
+
+QByteArray Sinuston(int hz, qsizetype frames, int abtastrate, int kanaele, int amplitude)
+{
+    QByteArray b;
+    b.reserve(frames * kanaele * 2);
+    for (qsizetype i = 0; i < frames; ++i) {
+        const auto s = qint16(std::lround(amplitude * std::sin(2 * M_PI * hz * double(i) / abtastrate)));
+        for (int k = 0; k < kanaele; ++k) {
+            b.append(char(s & 0xff));
+            b.append(char((s >> 8) & 0xff));
+        }
+    }
+    return b;
+}
+
+QByteArray Wave_Datei(const QByteArray& pcm, int abtastrate, int kanaele)
+{
+    QByteArray b;
+    const auto le32 = [&b](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            b.append(char((v >> (8 * i)) & 0xff));
+    };
+    const auto le16 = [&b](quint16 v) {
+        b.append(char(v & 0xff));
+        b.append(char(v >> 8));
+    };
+    b.append("RIFF");
+    le32(quint32(36 + pcm.size()));
+    b.append("WAVEfmt ");
+    le32(16);
+    le16(1); // PCM
+    le16(quint16(kanaele));
+    le32(quint32(abtastrate));
+    le32(quint32(abtastrate * kanaele * 2));
+    le16(quint16(kanaele * 2));
+    le16(16);
+    b.append("data");
+    le32(quint32(pcm.size()));
+    return b + pcm;
 }
 
 } // namespace plmk::testhilfen

@@ -85,4 +85,9 @@ Klang Klang_von(const QVector<qint16>& proben, qsizetype von, qsizetype frames, 
 // The dominant frequency of that stretch (0 for silence).
 double Frequenz(const QVector<qint16>& proben, qsizetype von, qsizetype frames, int schwelle = Stille_Schwelle);
 
+// What the tests play: frames of a sine tone, 16-bit little-endian, the
+// same sample on every channel; and a WAVE file around such samples.
+QByteArray Sinuston(int hz, qsizetype frames, int abtastrate, int kanaele, int amplitude = 8000);
+QByteArray Wave_Datei(const QByteArray& pcm, int abtastrate, int kanaele);
+
 } // namespace plmk::testhilfen
