@@ -1,9 +1,10 @@
 #pragma once
 // Reaching the PulseAudio sound server (PipeWire serves the same API):
-// shared by everything that talks to it, the sound slots now, the CD
-// player's stream and the mixer later. Each user runs a main loop of its own
-// in its own thread; these helpers connect a context on such a loop and wait
-// on it, so no user ever blocks the window thread on the server.
+// shared by everything that talks to it: the sound slots, the CD player's
+// stream and the CD audio line. Each user runs a main loop of its own in its
+// own thread; these helpers connect a context on such a loop, open a playback
+// stream on it and wait on it, so no user ever blocks the window thread on
+// the server.
 
 #include <pulse/pulseaudio.h>
 
