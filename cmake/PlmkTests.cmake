@@ -19,3 +19,13 @@ endfunction()
 # the test clock, the window-test fixture.
 add_library(plmk_testsupport INTERFACE)
 target_include_directories(plmk_testsupport INTERFACE ${PROJECT_SOURCE_DIR}/tests/support)
+
+# The sound tests' ear (tests/support/pulse_mitschnitt.h): a null sink of the
+# test's own and a recording of its monitor. Only the tests that hear link it.
+find_package(Threads REQUIRED)
+pkg_check_modules(PLMK_PULSE_MITSCHNITT REQUIRED IMPORTED_TARGET libpulse-simple)
+add_library(plmk_testsupport_pulse STATIC
+  ${PROJECT_SOURCE_DIR}/tests/support/pulse_mitschnitt.cpp ${PROJECT_SOURCE_DIR}/tests/support/pulse_mitschnitt.h)
+target_link_libraries(plmk_testsupport_pulse
+  PUBLIC plmk_testsupport Qt6::Core
+  PRIVATE plmk_platform_pulse PkgConfig::PLMK_PULSE_MITSCHNITT Threads::Threads)

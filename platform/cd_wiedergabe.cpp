@@ -89,19 +89,6 @@ struct Cd_Wiedergabe::Innen {
             pa_mainloop_wakeup(s.schleife);
     }
 
-    void aufraeumen()
-    {
-        for (auto it = alte.begin(); it != alte.end();) {
-            if ((*it)->beendet) {
-                if ((*it)->faden.joinable())
-                    (*it)->faden.join();
-                it = alte.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-
     void beenden()
     {
         if (!aktuell)
@@ -114,7 +101,7 @@ struct Cd_Wiedergabe::Innen {
 
     void senden(Befehl b)
     {
-        aufraeumen();
+        pulse::beendete_einsammeln(alte);
         if (!aktuell) {
             aktuell = std::make_shared<Sitzung>();
             Sitzung* s = aktuell.get();
@@ -217,11 +204,8 @@ void Cd_Wiedergabe::Innen::arbeiten(Sitzung& s)
     };
     const auto strom_weg = [&] {
         leeren_abbrechen();
-        if (st) {
-            pa_stream_disconnect(st);
-            pa_stream_unref(st);
-            st = nullptr;
-        }
+        pulse::strom_schliessen(st);
+        st = nullptr;
     };
     // The server went away: play on silently from where the sound stopped.
     const auto verstummen = [&] {
@@ -292,21 +276,14 @@ void Cd_Wiedergabe::Innen::arbeiten(Sitzung& s)
             pa_proplist* p = pa_proplist_new();
             pa_proplist_sets(p, PA_PROP_MEDIA_ROLE, "music");
             pa_proplist_sets(p, Cd_Strom_Eigenschaft, "1");
-            st = pa_stream_new_with_proplist(ctx, "CD", &cd_format, nullptr, p);
-            pa_proplist_free(p);
-            // A short buffer keeps seeks and pauses quick; the position
-            // takes it off anyway.
-            pa_buffer_attr attr{};
-            attr.maxlength = uint32_t(-1);
-            attr.tlength = uint32_t(pa_usec_to_bytes(250000, &cd_format));
-            attr.prebuf = uint32_t(-1);
-            attr.minreq = uint32_t(-1);
-            attr.fragsize = uint32_t(-1);
             const auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE
                                                  | PA_STREAM_ADJUST_LATENCY
                                                  | (b.spielt ? 0 : PA_STREAM_START_CORKED));
-            if (!st || pa_stream_connect_playback(st, nullptr, &attr, flags, nullptr, nullptr) < 0
-                || !pulse::warten(ml, [&] { return pulse::strom_bereit(st); }, halt, 3000)) {
+            // A short buffer keeps seeks and pauses quick; the position
+            // takes it off anyway.
+            st = pulse::abspielstrom(ml, ctx, "CD", cd_format, p, 250000, flags, halt, 3000);
+            pa_proplist_free(p);
+            if (!st) {
                 if (s.halt)
                     break;
                 verstummen();
@@ -468,7 +445,7 @@ void Cd_Wiedergabe::stop()
     std::lock_guard l(d->m);
     const qint64 p = d->stand.jetzt();
     d->beenden();
-    d->aufraeumen();
+    pulse::beendete_einsammeln(d->alte);
     d->stand = {Cd_Modus::Gestoppt, p, Uhr::now(), false, p};
 }
 
@@ -476,7 +453,7 @@ void Cd_Wiedergabe::zuruecksetzen(qint64 ms)
 {
     std::lock_guard l(d->m);
     d->beenden();
-    d->aufraeumen();
+    pulse::beendete_einsammeln(d->alte);
     d->stand = {Cd_Modus::Gestoppt, ms, Uhr::now(), false, ms};
 }
 

@@ -82,19 +82,9 @@ void abspielen(Auftrag* a)
     bool fertig = false;
 
     if (ctx) {
-        st = pa_stream_new(ctx, "notification", &format, nullptr);
         // A short buffer keeps a stop quick.
-        pa_buffer_attr attr{};
-        attr.maxlength = uint32_t(-1);
-        attr.tlength = uint32_t(pa_usec_to_bytes(200000, &format));
-        attr.prebuf = uint32_t(-1);
-        attr.minreq = uint32_t(-1);
-        attr.fragsize = uint32_t(-1);
-        if (!st || pa_stream_connect_playback(st, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
-            fehler = true;
-        } else {
-            fehler = !pulse::warten(ml, [st] { return pulse::strom_bereit(st); }, halt);
-        }
+        st = pulse::abspielstrom(ml, ctx, "notification", format, nullptr, 200000, PA_STREAM_ADJUST_LATENCY, halt);
+        fehler = st == nullptr;
     }
 
     if (!fehler) {
@@ -165,10 +155,7 @@ void abspielen(Auftrag* a)
         }
     }
 
-    if (st) {
-        pa_stream_disconnect(st);
-        pa_stream_unref(st);
-    }
+    pulse::strom_schliessen(st);
     pulse::trennen(ctx);
     {
         std::lock_guard l(a->m);
@@ -193,19 +180,6 @@ struct Pulse_Medien::Innen {
     std::vector<std::shared_ptr<Auftrag>> alte;
 
     static QString schluessel(const QString& alias) { return alias.toLower(); }
-
-    void aufraeumen()
-    {
-        for (auto it = alte.begin(); it != alte.end();) {
-            if ((*it)->beendet) {
-                if ((*it)->faden.joinable())
-                    (*it)->faden.join();
-                it = alte.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
 
     void anhalten(Platz& p)
     {
@@ -235,7 +209,7 @@ qint64 Pulse_Medien::senden(const Medienbefehl& b)
 {
     using A = Medienbefehl::Art;
     std::lock_guard l(d->m);
-    d->aufraeumen();
+    pulse::beendete_einsammeln(d->alte);
     Innen::Platz& p = d->plaetze[Innen::schluessel(b.alias)];
     switch (b.art) {
     case A::Stop:

@@ -83,4 +83,33 @@ bool server_erreichbar(int frist_ms)
     return ok;
 }
 
+pa_stream* abspielstrom(pa_mainloop* ml, pa_context* ctx, const char* name, const pa_sample_spec& format,
+                        pa_proplist* eigenschaften, pa_usec_t puffer_us, pa_stream_flags_t flags,
+                        const std::function<bool()>& halt, int frist_ms)
+{
+    pa_stream* st = pa_stream_new_with_proplist(ctx, name, &format, nullptr, eigenschaften);
+    if (!st)
+        return nullptr;
+    pa_buffer_attr attr{};
+    attr.maxlength = uint32_t(-1);
+    attr.tlength = uint32_t(pa_usec_to_bytes(puffer_us, &format));
+    attr.prebuf = uint32_t(-1);
+    attr.minreq = uint32_t(-1);
+    attr.fragsize = uint32_t(-1);
+    if (pa_stream_connect_playback(st, nullptr, &attr, flags, nullptr, nullptr) < 0
+        || !warten(ml, [st] { return strom_bereit(st); }, halt, frist_ms)) {
+        strom_schliessen(st);
+        return nullptr;
+    }
+    return st;
+}
+
+void strom_schliessen(pa_stream* st)
+{
+    if (!st)
+        return;
+    pa_stream_disconnect(st);
+    pa_stream_unref(st);
+}
+
 } // namespace plmk::plattform::pulse

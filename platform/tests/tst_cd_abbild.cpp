@@ -14,6 +14,7 @@
 #include "cdlaufwerk.h"
 #include "media.h"
 #include "medienrouter.h"
+#include "pulse_mitschnitt.h"
 #include "pulse_verbindung.h"
 
 #include <QProcess>
@@ -22,12 +23,7 @@
 
 #include <sys/stat.h>
 
-#include <pulse/simple.h>
-
-#include <atomic>
 #include <cmath>
-#include <mutex>
-#include <thread>
 
 using namespace plmk;
 using namespace plmk::plattform;
@@ -38,19 +34,14 @@ namespace {
 constexpr int ton_hz[] = {440, 660, 990};
 constexpr qint64 titel_sektoren = 150; // two seconds
 
-// Sectors of a sine tone, 16-bit stereo little-endian.
+// Sectors of a sine tone, 16-bit stereo little-endian (big-endian for a
+// MOTOROLA file).
 QByteArray ton(int hz, qint64 sektoren, bool motorola = false)
 {
-    QByteArray b(int(sektoren * Cd_Sektor_Bytes), Qt::Uninitialized);
-    const qint64 n = sektoren * Cd_Sektor_Bytes / 4;
-    for (qint64 i = 0; i < n; ++i) {
-        const auto s = qint16(std::lround(8000.0 * std::sin(2 * M_PI * hz * double(i) / 44100.0)));
-        const char lo = char(s & 0xff), hi = char((s >> 8) & 0xff);
-        for (int k = 0; k < 2; ++k) {
-            b[int(i * 4 + k * 2)] = motorola ? hi : lo;
-            b[int(i * 4 + k * 2 + 1)] = motorola ? lo : hi;
-        }
-    }
+    QByteArray b = testhilfen::Sinuston(hz, sektoren * Cd_Sektor_Bytes / 4, 44100, 2);
+    if (motorola)
+        for (qsizetype i = 0; i + 1 < b.size(); i += 2)
+            std::swap(b[i], b[i + 1]);
     return b;
 }
 
@@ -90,71 +81,15 @@ QByteArray sektoren(qint64 n)
 // A WAVE file of CD audio around the samples.
 QByteArray wave(const QByteArray& pcm)
 {
-    QByteArray b;
-    const auto le32 = [&b](quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            b.append(char((v >> (8 * i)) & 0xff));
-    };
-    const auto le16 = [&b](quint16 v) {
-        b.append(char(v & 0xff));
-        b.append(char(v >> 8));
-    };
-    b.append("RIFF");
-    le32(quint32(36 + pcm.size()));
-    b.append("WAVEfmt ");
-    le32(16);
-    le16(1);
-    le16(2);
-    le32(44100);
-    le32(44100 * 4);
-    le16(4);
-    le16(16);
-    b.append("data");
-    le32(quint32(pcm.size()));
-    return b + pcm;
+    return testhilfen::Wave_Datei(pcm, 44100, 2);
 }
 
 // --- hearing ----------------------------------------------------------------
 
-// A null sink of the test's own, so the sounds of other tests never mix in;
-// the CD stream goes there through PULSE_SINK.
-class Eigene_Senke {
-public:
-    Eigene_Senke()
-    {
-        if (!pulse::server_erreichbar(2000))
-            return;
-        name = QStringLiteral("plmk_cd_test_%1").arg(QCoreApplication::applicationPid());
-        QProcess p;
-        p.start(QStringLiteral("pactl"), {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-                                          QStringLiteral("sink_name=") + name});
-        if (!p.waitForFinished(10000) || p.exitCode() != 0) {
-            name.clear();
-            return;
-        }
-        modul = QString::fromLatin1(p.readAllStandardOutput()).trimmed();
-        vorher = qgetenv("PULSE_SINK");
-        qputenv("PULSE_SINK", name.toUtf8());
-    }
-    ~Eigene_Senke()
-    {
-        if (modul.isEmpty())
-            return;
-        QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("unload-module"), modul});
-        if (vorher.isNull())
-            qunsetenv("PULSE_SINK");
-        else
-            qputenv("PULSE_SINK", vorher);
-    }
-    bool da() const { return !modul.isEmpty(); }
-
-    QString name;
-    QString modul;
-    QByteArray vorher;
-};
-
-// Records the sink's monitor in a thread: 50 ms windows, each the tone heard
-// (0: silence, -1: none of the test's tones) and the peaks of both channels.
+// The CD stream goes to a null sink of the test's own (Eigene_Senke), whose
+// monitor is recorded; the recording is told in 50 ms windows, each the tone
+// heard (0: silence, -1: none of the test's tones) and the peaks of both
+// channels.
 class Mithoerer {
 public:
     struct Fenster {
@@ -163,33 +98,23 @@ public:
         int rechts = 0;
     };
 
-    explicit Mithoerer(const QString& senke)
-    {
-        const pa_sample_spec format{PA_SAMPLE_S16LE, 44100, 2};
-        pa_buffer_attr attr{};
-        attr.maxlength = uint32_t(-1);
-        attr.fragsize = uint32_t(pa_usec_to_bytes(20000, &format));
-        const QByteArray quelle = (senke + QStringLiteral(".monitor")).toUtf8();
-        int fehler = 0;
-        m_strom = pa_simple_new(nullptr, "tst_cd_abbild", PA_STREAM_RECORD, quelle.constData(), "hoeren", &format,
-                                nullptr, &attr, &fehler);
-        if (m_strom)
-            m_faden = std::thread([this] { hoeren(); });
-    }
-    ~Mithoerer()
-    {
-        m_halt = true;
-        if (m_faden.joinable())
-            m_faden.join();
-        if (m_strom)
-            pa_simple_free(m_strom);
-    }
-    bool da() const { return m_strom != nullptr; }
+    explicit Mithoerer(const QString& senke) : m_mitschnitt(senke) {}
+    bool da() const { return m_mitschnitt.da(); }
 
     QList<Fenster> fenster() const
     {
-        std::lock_guard l(m);
-        return m_fenster;
+        const QVector<qint16> proben = m_mitschnitt.proben();
+        const qsizetype breite = testhilfen::Pulse_Mitschnitt::Frames_ms(50);
+        QList<Fenster> f;
+        for (qsizetype von = 0; von + breite <= testhilfen::Pulse_Mitschnitt::Frames(proben); von += breite) {
+            const testhilfen::Klang k = testhilfen::Klang_von(proben, von, breite);
+            Fenster w{k.spitze() < testhilfen::Stille_Schwelle ? 0 : -1, k.links, k.rechts};
+            for (int t : ton_hz)
+                if (w.hz != 0 && std::abs(k.hz - t) < t * 0.1)
+                    w.hz = t;
+            f.append(w);
+        }
+        return f;
     }
     // The tones in the order heard: runs of at least three windows (a run
     // shorter is a seam between two), repeats merged.
@@ -207,44 +132,10 @@ public:
         }
         return f;
     }
-    void leeren()
-    {
-        std::lock_guard l(m);
-        m_fenster.clear();
-    }
+    void leeren() { m_mitschnitt.leeren(); }
 
 private:
-    void hoeren()
-    {
-        QVector<qint16> puffer(2205 * 2); // 50 ms
-        while (!m_halt) {
-            int fehler = 0;
-            if (pa_simple_read(m_strom, puffer.data(), size_t(puffer.size()) * 2, &fehler) < 0)
-                return;
-            Fenster w;
-            int wechsel = 0;
-            for (int i = 0; i < 2205; ++i) {
-                w.links = std::max(w.links, std::abs(int(puffer[i * 2])));
-                w.rechts = std::max(w.rechts, std::abs(int(puffer[i * 2 + 1])));
-                if (i > 0 && ((puffer[(i - 1) * 2] < 0) != (puffer[i * 2] < 0)))
-                    ++wechsel;
-            }
-            const int spitze = std::max(w.links, w.rechts);
-            const double hz = wechsel / 2.0 / 0.05;
-            w.hz = spitze < 200 ? 0 : -1;
-            for (int t : ton_hz)
-                if (spitze >= 200 && std::abs(hz - t) < t * 0.1)
-                    w.hz = t;
-            std::lock_guard l(m);
-            m_fenster.append(w);
-        }
-    }
-
-    pa_simple* m_strom = nullptr;
-    std::thread m_faden;
-    std::atomic<bool> m_halt{false};
-    mutable std::mutex m;
-    QList<Mithoerer::Fenster> m_fenster;
+    testhilfen::Pulse_Mitschnitt m_mitschnitt;
 };
 
 // The index of this process's CD stream on the server, from pactl; -1: none.
@@ -641,7 +532,7 @@ private slots:
     // (silence), a seek to track 2 and on to the end (silence after).
     void gehoert()
     {
-        Eigene_Senke senke;
+        testhilfen::Eigene_Senke senke(QStringLiteral("plmk_cd_test"));
         if (!senke.da())
             QSKIP("no sound server reachable (or no pactl)");
         Mithoerer ohr(senke.name);
@@ -673,7 +564,7 @@ private slots:
     // mute set by another client (the desktop's volume control) is read back.
     void audio_linie()
     {
-        Eigene_Senke senke;
+        testhilfen::Eigene_Senke senke(QStringLiteral("plmk_cd_test"));
         if (!senke.da())
             QSKIP("no sound server reachable (or no pactl)");
         Cd_Mischer& linie = Pulse_Cd_Mischer();
