@@ -16,6 +16,7 @@
 #include "medienrouter.h"
 #include "pulse_mitschnitt.h"
 #include "pulse_verbindung.h"
+#include "tonfolge.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -112,56 +113,11 @@ QByteArray wave(const QByteArray& pcm)
 
 // --- hearing ----------------------------------------------------------------
 
-// The CD stream goes to a null sink of the test's own (Eigene_Senke), whose
-// monitor is recorded; the recording is told in 50 ms windows, each the tone
-// heard (0: silence, -1: none of the test's tones) and the peaks of both
-// channels.
-class Mithoerer {
+// The CD stream goes to a null sink of the test's own (Eigene_Senke); its
+// monitor is told as the sequence of the disc's tones.
+class Mithoerer : public testhilfen::Tonfolge {
 public:
-    struct Fenster {
-        int hz = 0;
-        int links = 0;
-        int rechts = 0;
-    };
-
-    explicit Mithoerer(const QString& senke) : m_mitschnitt(senke) {}
-    bool da() const { return m_mitschnitt.da(); }
-
-    QList<Fenster> fenster() const
-    {
-        const QVector<qint16> proben = m_mitschnitt.proben();
-        const qsizetype breite = testhilfen::Pulse_Mitschnitt::Frames_ms(50);
-        QList<Fenster> f;
-        for (qsizetype von = 0; von + breite <= testhilfen::Pulse_Mitschnitt::Frames(proben); von += breite) {
-            const testhilfen::Klang k = testhilfen::Klang_von(proben, von, breite);
-            Fenster w{k.spitze() < testhilfen::Stille_Schwelle ? 0 : -1, k.links, k.rechts};
-            for (int t : ton_hz)
-                if (w.hz != 0 && std::abs(k.hz - t) < t * 0.1)
-                    w.hz = t;
-            f.append(w);
-        }
-        return f;
-    }
-    // The tones in the order heard: runs of at least three windows (a run
-    // shorter is a seam between two), repeats merged.
-    QList<int> folge() const
-    {
-        QList<int> f;
-        const QList<Fenster> alle = fenster();
-        for (int i = 0; i < alle.size();) {
-            int j = i;
-            while (j < alle.size() && alle[j].hz == alle[i].hz)
-                ++j;
-            if (j - i >= 3 && (f.isEmpty() || f.last() != alle[i].hz))
-                f.append(alle[i].hz);
-            i = j;
-        }
-        return f;
-    }
-    void leeren() { m_mitschnitt.leeren(); }
-
-private:
-    testhilfen::Pulse_Mitschnitt m_mitschnitt;
+    explicit Mithoerer(const QString& senke) : Tonfolge(senke, {ton_hz[0], ton_hz[1], ton_hz[2]}) {}
 };
 
 // The index of this process's CD stream on the server, from pactl; -1: none.
