@@ -184,6 +184,16 @@ private slots:
             << QByteArray("FILE disc.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"
                           "TRACK 02 AUDIO\nINDEX 01 00:02:00\nTRACK 03 MODE1/2352\nINDEX 01 00:04:00\n")
             << Dateien{{"disc.bin", bin}} << QList<qint64>{0, 150} << qint64(300) << QStringList();
+        QTest::newRow("data track first, audio after (mixed mode): the audio tracks only")
+            << QByteArray("FILE disc.bin BINARY\nTRACK 01 MODE1/2352\nINDEX 01 00:00:00\n"
+                          "TRACK 02 AUDIO\nTITLE \"Zweiter\"\nINDEX 01 00:02:00\nTRACK 03 AUDIO\nINDEX 01 00:04:00\n")
+            << Dateien{{"disc.bin", bin}} << QList<qint64>{150, 300} << qint64(450)
+            << QStringList{"Zweiter", ""};
+        QTest::newRow("data track first in a file of its own")
+            << QByteArray("FILE d.bin BINARY\nTRACK 01 MODE1/2352\nINDEX 01 00:00:00\n"
+                          "FILE a.bin BINARY\nTRACK 02 AUDIO\nINDEX 01 00:00:00\n")
+            << Dateien{{"d.bin", sektoren(100)}, {"a.bin", sektoren(50)}} << QList<qint64>{100} << qint64(150)
+            << QStringList();
         QTest::newRow("WAVE file, lower-case words, CR LF, comments")
             << QByteArray("REM made by hand\r\nfile \"w.wav\" wave\r\n  track 1 audio\r\n  index 1 00:00:00\r\n"
                           "  track 2 audio\r\n  index 1 00:01:00\r\n")
@@ -539,6 +549,33 @@ private slots:
             folge.removeFirst(); // before the first sound
         QCOMPARE(folge, (QList<int>{440, 990, 0, 660, 990, 0}));
         QVERIFY(lw.stand().position_ms == d.start_ms(1) + d.gesamt_ms());
+    }
+
+    // A mixed-mode disc asked to play from its very start begins at the
+    // music: the data track before it is never heard.
+    void gemischt_gehoert()
+    {
+        testhilfen::Eigene_Senke senke(QStringLiteral("plmk_cd_test"));
+        if (!senke.da())
+            QSKIP("no sound server reachable (or no pactl)");
+        Mithoerer ohr(senke.name);
+        QVERIFY(ohr.da());
+        QTemporaryDir dir;
+        QByteArray daten(int(75 * Cd_Sektor_Bytes), Qt::Uninitialized);
+        for (int i = 0; i < daten.size(); ++i)
+            daten[i] = char((i * 7919) >> 3); // loud and no tone of the disc
+        Abbild_Laufwerk lw(schreiben(dir,
+                                     "FILE disc.bin BINARY\nTRACK 01 MODE1/2352\nINDEX 01 00:00:00\n"
+                                     "TRACK 02 AUDIO\nINDEX 01 00:01:00\nTRACK 03 AUDIO\nINDEX 01 00:02:00\n",
+                                     {{"disc.bin", daten + ton(ton_hz[1], 75) + ton(ton_hz[2], 75)}}));
+        QCOMPARE(lw.inhalt(), testhilfen::Testdisc({75, 150}, 225));
+        lw.abspielen(Cd_ms(0), -1);
+        QTRY_COMPARE_WITH_TIMEOUT(lw.stand().modus, Cd_Modus::Gestoppt, 10000);
+        QTest::qWait(400);
+        QList<int> folge = ohr.folge();
+        while (!folge.isEmpty() && folge.first() == 0)
+            folge.removeFirst();
+        QCOMPARE(folge, (QList<int>{660, 990, 0}));
     }
 
     // The CD audio line: levels kept before the stream starts are applied
