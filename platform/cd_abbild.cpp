@@ -245,21 +245,27 @@ Cd_Abbild Cd_Abbild_lesen(const QString& cue_pfad)
         fehler_in(titel.last().zeile, QStringLiteral("track %1 has no INDEX 01").arg(titel.last().nummer));
     if (!titel.isEmpty() && titel.last().index1 < 0)
         titel.removeLast();
-    // A data track ends the audio; a sheet of data alone has none.
+    // Data tracks before the music (a mixed-mode disc) take their place on
+    // the disc but are no tracks of the player; a data track after music
+    // ends the audio; a sheet of data alone has none.
+    int vorne_daten = 0;
+    while (vorne_daten < titel.size() && !titel[vorne_daten].audio)
+        ++vorne_daten;
     int daten_nr = 0;
     for (const Roh_Titel& t : titel)
-        if (!t.audio) {
+        if (!t.audio && t.nummer > vorne_daten) {
             daten_nr = t.nummer;
             break;
         }
-    if (daten_nr == 1 && fehler.isEmpty())
+    const bool nur_daten = !titel.isEmpty() && vorne_daten == titel.size();
+    if (nur_daten && fehler.isEmpty())
         fehler = QStringLiteral("CD image %1: a data disc, no audio tracks").arg(cue_pfad);
     const int letzte_datei = titel.isEmpty() ? -1 : titel[daten_nr > 0 ? daten_nr - 1 : titel.size() - 1].datei;
 
     // The files, one after the other, with the silent gaps between.
     qint64 disc = 0;      // disc sector of the next file's first sector
     qint64 leadout = 0;
-    for (int fi = 0; fi <= letzte_datei && daten_nr != 1; ++fi) {
+    for (int fi = 0; fi <= letzte_datei && !nur_daten; ++fi) {
         QList<Roh_Titel*> eigene; // tracks starting in this file, up to the data track
         for (Roh_Titel& t : titel) {
             if (t.datei == fi)
@@ -321,7 +327,7 @@ Cd_Abbild Cd_Abbild_lesen(const QString& cue_pfad)
                 kurz = true;
                 break;
             }
-            if (!t.audio) {
+            if (!t.audio && t.nummer > vorne_daten) {
                 ende_in_datei = std::min(beginn, sektoren);
                 kurz = true;
                 break;
@@ -361,9 +367,10 @@ Cd_Abbild Cd_Abbild_lesen(const QString& cue_pfad)
             return s;
         };
         for (int k = 0; k < behalten; ++k)
-            a.inhalt.starts.append(auf_disc(eigene[k]->index1));
-        for (int k = 0; k < behalten; ++k)
-            a.titel.append(eigene[k]->titel);
+            if (eigene[k]->nummer > vorne_daten) {
+                a.inhalt.starts.append(auf_disc(eigene[k]->index1));
+                a.titel.append(eigene[k]->titel);
+            }
 
         // The pieces: file data between the gaps, the gaps silent.
         const bool vertauscht = datei.typ == u"MOTOROLA";

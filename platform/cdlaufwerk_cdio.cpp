@@ -108,14 +108,20 @@ Befund inhalt_lesen(CdIo_t* p)
     if (erster == CDIO_INVALID_TRACK || zahl == CDIO_INVALID_TRACK || zahl == 0)
         return b;
     lsn_t leadout = cdio_get_track_lsn(p, CDIO_CDROM_LEADOUT_TRACK);
-    // The audio tracks up to the first data track (a data session after the
-    // music ends the music 11400 sectors before it). A data disc has none.
+    // The audio tracks up to the first data track after them (a data session
+    // after the music ends the music 11400 sectors before it); data tracks
+    // before the music (a mixed-mode disc) are passed over. A data disc has none.
+    track_t erster_audio = erster;
     for (track_t t = erster; t < erster + zahl; ++t) {
         const lsn_t start = cdio_get_track_lsn(p, t);
         if (start == CDIO_INVALID_LSN)
             break;
         if (cdio_get_track_format(p, t) != TRACK_FORMAT_AUDIO) {
-            leadout = b.inhalt.starts.isEmpty() || start - 11400 <= b.inhalt.starts.last() ? start : start - 11400;
+            if (b.inhalt.starts.isEmpty()) {
+                erster_audio = track_t(t + 1);
+                continue;
+            }
+            leadout = start - 11400 <= b.inhalt.starts.last() ? start : start - 11400;
             break;
         }
         b.inhalt.starts.append(start);
@@ -126,7 +132,7 @@ Befund inhalt_lesen(CdIo_t* p)
     if (cdtext_t* text = cdio_get_cdtext(p)) {
         bool irgendeiner = false;
         for (int i = 0; i < b.inhalt.titelzahl(); ++i) {
-            const char* t = cdtext_get_const(text, CDTEXT_FIELD_TITLE, track_t(erster + i));
+            const char* t = cdtext_get_const(text, CDTEXT_FIELD_TITLE, track_t(erster_audio + i));
             b.titel.append(t ? QString::fromUtf8(t).trimmed() : QString());
             irgendeiner = irgendeiner || !b.titel.last().isEmpty();
         }

@@ -16,6 +16,7 @@
 #include "medienrouter.h"
 #include "pulse_mitschnitt.h"
 #include "pulse_verbindung.h"
+#include "tonfolge.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -86,56 +87,11 @@ QByteArray wave(const QByteArray& pcm)
 
 // --- hearing ----------------------------------------------------------------
 
-// The CD stream goes to a null sink of the test's own (Eigene_Senke), whose
-// monitor is recorded; the recording is told in 50 ms windows, each the tone
-// heard (0: silence, -1: none of the test's tones) and the peaks of both
-// channels.
-class Mithoerer {
+// The CD stream goes to a null sink of the test's own (Eigene_Senke); its
+// monitor is told as the sequence of the disc's tones.
+class Mithoerer : public testhilfen::Tonfolge {
 public:
-    struct Fenster {
-        int hz = 0;
-        int links = 0;
-        int rechts = 0;
-    };
-
-    explicit Mithoerer(const QString& senke) : m_mitschnitt(senke) {}
-    bool da() const { return m_mitschnitt.da(); }
-
-    QList<Fenster> fenster() const
-    {
-        const QVector<qint16> proben = m_mitschnitt.proben();
-        const qsizetype breite = testhilfen::Pulse_Mitschnitt::Frames_ms(50);
-        QList<Fenster> f;
-        for (qsizetype von = 0; von + breite <= testhilfen::Pulse_Mitschnitt::Frames(proben); von += breite) {
-            const testhilfen::Klang k = testhilfen::Klang_von(proben, von, breite);
-            Fenster w{k.spitze() < testhilfen::Stille_Schwelle ? 0 : -1, k.links, k.rechts};
-            for (int t : ton_hz)
-                if (w.hz != 0 && std::abs(k.hz - t) < t * 0.1)
-                    w.hz = t;
-            f.append(w);
-        }
-        return f;
-    }
-    // The tones in the order heard: runs of at least three windows (a run
-    // shorter is a seam between two), repeats merged.
-    QList<int> folge() const
-    {
-        QList<int> f;
-        const QList<Fenster> alle = fenster();
-        for (int i = 0; i < alle.size();) {
-            int j = i;
-            while (j < alle.size() && alle[j].hz == alle[i].hz)
-                ++j;
-            if (j - i >= 3 && (f.isEmpty() || f.last() != alle[i].hz))
-                f.append(alle[i].hz);
-            i = j;
-        }
-        return f;
-    }
-    void leeren() { m_mitschnitt.leeren(); }
-
-private:
-    testhilfen::Pulse_Mitschnitt m_mitschnitt;
+    explicit Mithoerer(const QString& senke) : Tonfolge(senke, {ton_hz[0], ton_hz[1], ton_hz[2]}) {}
 };
 
 // The index of this process's CD stream on the server, from pactl; -1: none.
@@ -202,6 +158,16 @@ private slots:
             << QByteArray("FILE disc.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"
                           "TRACK 02 AUDIO\nINDEX 01 00:02:00\nTRACK 03 MODE1/2352\nINDEX 01 00:04:00\n")
             << Dateien{{"disc.bin", bin}} << QList<qint64>{0, 150} << qint64(300) << QStringList();
+        QTest::newRow("data track first, audio after (mixed mode): the audio tracks only")
+            << QByteArray("FILE disc.bin BINARY\nTRACK 01 MODE1/2352\nINDEX 01 00:00:00\n"
+                          "TRACK 02 AUDIO\nTITLE \"Zweiter\"\nINDEX 01 00:02:00\nTRACK 03 AUDIO\nINDEX 01 00:04:00\n")
+            << Dateien{{"disc.bin", bin}} << QList<qint64>{150, 300} << qint64(450)
+            << QStringList{"Zweiter", ""};
+        QTest::newRow("data track first in a file of its own")
+            << QByteArray("FILE d.bin BINARY\nTRACK 01 MODE1/2352\nINDEX 01 00:00:00\n"
+                          "FILE a.bin BINARY\nTRACK 02 AUDIO\nINDEX 01 00:00:00\n")
+            << Dateien{{"d.bin", sektoren(100)}, {"a.bin", sektoren(50)}} << QList<qint64>{100} << qint64(150)
+            << QStringList();
         QTest::newRow("WAVE file, lower-case words, CR LF, comments")
             << QByteArray("REM made by hand\r\nfile \"w.wav\" wave\r\n  track 1 audio\r\n  index 1 00:00:00\r\n"
                           "  track 2 audio\r\n  index 1 00:01:00\r\n")
@@ -557,6 +523,33 @@ private slots:
             folge.removeFirst(); // before the first sound
         QCOMPARE(folge, (QList<int>{440, 990, 0, 660, 990, 0}));
         QVERIFY(lw.stand().position_ms == d.start_ms(1) + d.gesamt_ms());
+    }
+
+    // A mixed-mode disc asked to play from its very start begins at the
+    // music: the data track before it is never heard.
+    void gemischt_gehoert()
+    {
+        testhilfen::Eigene_Senke senke(QStringLiteral("plmk_cd_test"));
+        if (!senke.da())
+            QSKIP("no sound server reachable (or no pactl)");
+        Mithoerer ohr(senke.name);
+        QVERIFY(ohr.da());
+        QTemporaryDir dir;
+        QByteArray daten(int(75 * Cd_Sektor_Bytes), Qt::Uninitialized);
+        for (int i = 0; i < daten.size(); ++i)
+            daten[i] = char((i * 7919) >> 3); // loud and no tone of the disc
+        Abbild_Laufwerk lw(schreiben(dir,
+                                     "FILE disc.bin BINARY\nTRACK 01 MODE1/2352\nINDEX 01 00:00:00\n"
+                                     "TRACK 02 AUDIO\nINDEX 01 00:01:00\nTRACK 03 AUDIO\nINDEX 01 00:02:00\n",
+                                     {{"disc.bin", daten + ton(ton_hz[1], 75) + ton(ton_hz[2], 75)}}));
+        QCOMPARE(lw.inhalt(), testhilfen::Testdisc({75, 150}, 225));
+        lw.abspielen(Cd_ms(0), -1);
+        QTRY_COMPARE_WITH_TIMEOUT(lw.stand().modus, Cd_Modus::Gestoppt, 10000);
+        QTest::qWait(400);
+        QList<int> folge = ohr.folge();
+        while (!folge.isEmpty() && folge.first() == 0)
+            folge.removeFirst();
+        QCOMPARE(folge, (QList<int>{660, 990, 0}));
     }
 
     // The CD audio line: levels kept before the stream starts are applied

@@ -178,8 +178,16 @@ void Tool_CD_Player::display_anlegen()
     lbl_Display_Stop_Symbol = wort("lbl_Display_Stop_Symbol", 78, 24, 9, mitte);
     lbl_Display_Stop = wort("lbl_Display_Stop", 89, 24, 20);
     lbl_Display_Play_Symbol->setText(QStringLiteral("\u25B6"));
-    lbl_Display_Pause_Symbol->setText(QStringLiteral("\u25AE\u25AE"));
+    lbl_Display_Pause_Symbol->setText(QStringLiteral("\u25A0"));
     lbl_Display_Stop_Symbol->setText(QStringLiteral("\u25A0"));
+    // The pause symbol is the block cut into two bars by two short lines in
+    // the display's background, whichever colour the block has.
+    for (int i = 0; i < 2; ++i) {
+        auto* strich = new Anzeigelinie(Display);
+        strich->setObjectName(QStringLiteral("Line_Display_Pause_Symbol(%1)").arg(i + 1));
+        strich->setGeometry(41 + i, 25, 1, 8);
+        Farbrolle_setzen(strich, Farbrolle::DisplayLinieHintergrund);
+    }
 
     for (int i = 0; i < 15; ++i) {
         const QByteArray name = "lbl_Display_Track(" + QByteArray::number(i + 1) + ')';

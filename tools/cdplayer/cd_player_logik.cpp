@@ -437,7 +437,11 @@ void CD_Player_Logik::cmdShuffle_Click()
     modus_anzeigen();
     Modus_speichern();
     Listen_aufbauen();
-    playlist.Playlist_Pos = playlist.Pos_Track_in_Playlist(iTrack);
+    // Playing (or paused), the track goes on at its place in the new order;
+    // stopped, play starts the new order from its beginning. (The drive's
+    // current track is track 1 when stopped: taking its place would skip
+    // every track drawn before it.)
+    playlist.Playlist_Pos = bPlaying ? playlist.Pos_Track_in_Playlist(iTrack) : 0;
 }
 
 void CD_Player_Logik::mnuRepeat(CD_Modi::Wiederholung gewuenscht)

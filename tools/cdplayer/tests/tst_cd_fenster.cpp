@@ -262,6 +262,48 @@ private slots:
         delete p;
     }
 
+    // The pause symbol is the block cut by its two short lines in the
+    // display's background: across its middle, two bars, dimmed or lit.
+    void pause_symbol_is_two_bars_data()
+    {
+        QTest::addColumn<QStringList>("klicks");
+        QTest::addColumn<bool>("lit");
+        QTest::newRow("stopped: dimmed") << QStringList{} << false;
+        QTest::newRow("paused: lit") << QStringList{"cmdPlay", "cmdPause"} << true;
+    }
+    void pause_symbol_is_two_bars()
+    {
+        QFETCH(QStringList, klicks);
+        QFETCH(bool, lit);
+        Mod_Variablen::Farbe_Display = QColor(0, 0, 128);
+        Mod_Variablen::Farbe_Display2 = QColor(160, 160, 200);
+        Mod_Variablen::Farbe_Display_Hintergrund = Qt::white;
+        Tool_CD_Player* p = player_an();
+        for (const QString& k : klicks)
+            knopf(p, k.toLatin1().constData())->click();
+        auto* symbol = teil<QLabel>(p, "lbl_Display_Pause_Symbol");
+        QCOMPARE(aktiv(symbol), lit);
+        for (const char* name : {"Line_Display_Pause_Symbol(1)", "Line_Display_Pause_Symbol(2)"})
+            QCOMPARE(Farbrolle_von(teil<QWidget>(p, name)), Farbrolle::DisplayLinieHintergrund);
+
+        auto* display = teil<QLabel>(p, "Display");
+        const QImage bild = display->grab().toImage();
+        const QColor grund = display->palette().color(QPalette::Window);
+        const QColor tinte = symbol->palette().color(QPalette::WindowText);
+        QVERIFY(tinte != grund);
+        // Runs along the symbol's middle row: '#' ink, '.' background.
+        const QRect r = symbol->geometry();
+        QString reihe;
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = bild.pixelColor(x, r.center().y());
+            const QChar z = c == grund ? u'.' : u'#';
+            if (reihe.isEmpty() || reihe.back() != z)
+                reihe.append(z);
+        }
+        QCOMPARE(reihe, QStringLiteral(".#.#."));
+        delete p;
+    }
+
     void twenty_tracks_light_14_and_the_rest_marker_follows()
     {
         m_lw->einlegen(disc(20));

@@ -1,0 +1,355 @@
+// The whole CD player by ear: its panel with its own timers, on a disc image
+// of three tones made here, played by the image drive through the sound
+// server into a null sink of the test's own. Each case clicks the panel and
+// checks which tones reach the sink, in which order, and where the drive is.
+
+#include "Tool_CD_Player.h"
+#include "cd_abbild.h"
+#include "cd_wiedergabe.h"
+#include "cdhilfen.h"
+#include "fake_cd_mischer.h"
+#include "fensterhilfen.h"
+#include "fenstertest.h"
+#include "pulse_mitschnitt.h"
+#include "tonfolge.h"
+
+#include "Mod_Variablen.h"
+#include "pfade.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace plmk;
+using namespace plmk::testhilfen;
+
+namespace {
+
+constexpr int toene[] = {440, 660, 990};
+// Four seconds a track: longer than the shortest intro (3.5 s), short enough
+// for a quick test.
+constexpr qint64 titel_sektoren = 300;
+
+// Sectors of a sine tone, 16-bit stereo.
+QByteArray ton(int hz, qint64 sektoren)
+{
+    QByteArray b;
+    for (qint64 i = 0; i < sektoren * plattform::Cd_Sektor_Bytes / 4; ++i) {
+        const auto s = qint16(std::lround(8000.0 * std::sin(2 * M_PI * hz * double(i) / 44100.0)));
+        const char zwei[] = {char(s & 0xff), char((s >> 8) & 0xff)};
+        b.append(zwei, 2).append(zwei, 2);
+    }
+    return b;
+}
+
+QString schreiben(const QTemporaryDir& dir, const QByteArray& cue, const QByteArray& bin)
+{
+    QFile b(dir.filePath(QStringLiteral("disc.bin")));
+    QFile c(dir.filePath(QStringLiteral("disc.cue")));
+    if (!b.open(QIODevice::WriteOnly) || !c.open(QIODevice::WriteOnly))
+        return {};
+    b.write(bin);
+    c.write(cue);
+    return c.fileName();
+}
+
+QString drei_toene(const QTemporaryDir& dir)
+{
+    QByteArray bin;
+    for (int hz : toene)
+        bin += ton(hz, titel_sektoren);
+    return schreiben(dir,
+                     "FILE \"disc.bin\" BINARY\n"
+                     "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                     "  TRACK 02 AUDIO\n    INDEX 01 00:04:00\n"
+                     "  TRACK 03 AUDIO\n    INDEX 01 00:08:00\n",
+                     bin);
+}
+
+// The tones in the order heard, silence left out (the cases ask for it
+// where it belongs), repeats merged.
+QList<int> toene_gehoert(const Tonfolge& ohr)
+{
+    QList<int> f;
+    for (int hz : ohr.folge())
+        if (hz != 0 && (f.isEmpty() || f.last() != hz))
+            f.append(hz);
+    return f;
+}
+
+} // namespace
+
+class TstCdGehoert : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Eigene_Senke> m_senke;
+    std::unique_ptr<Tonfolge> m_ohr;
+    std::unique_ptr<QTemporaryDir> m_ordner;
+    std::unique_ptr<plattform::Abbild_Laufwerk> m_lw;
+    std::unique_ptr<Cdlaufwerk_ersetzt> m_lw_ersatz;
+    Fake_Cd_Mischer m_linie;
+    std::unique_ptr<Cd_Mischer_ersetzt> m_linie_ersatz;
+
+    QPushButton* knopf(Tool_CD_Player* p, const QString& name)
+    {
+        auto* k = p->container()->findChild<QPushButton*>(name);
+        if (!k)
+            qFatal("no button %s", qPrintable(name));
+        return k;
+    }
+
+    // The drive's position in the track, ms.
+    qint64 im_titel(Tool_CD_Player* p, int track) { return m_lw->stand().position_ms - p->logik().lStart(track); }
+
+private slots:
+    void initTestCase()
+    {
+        Fenstertest::anfang();
+        m_senke = std::make_unique<Eigene_Senke>(QStringLiteral("plmk_cd_player_test"));
+        if (!m_senke->da())
+            QSKIP("no sound server reachable (or no pactl): nothing to listen to");
+        m_ohr = std::make_unique<Tonfolge>(m_senke->name, QList<int>{toene[0], toene[1], toene[2]});
+        QVERIFY(m_ohr->da());
+    }
+
+    void cleanupTestCase()
+    {
+        m_ohr.reset();
+        m_senke.reset();
+    }
+
+    void init()
+    {
+        Fenstertest::fall_anfang();
+        m_ordner = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_ordner->isValid());
+        qputenv("PLMK_DATA_DIR", m_ordner->filePath(QStringLiteral("data")).toUtf8());
+        pfade::zuruecksetzen();
+        pfade::datenordner_bereitstellen();
+        Mod_Variablen::Benutzerprofil = QStringLiteral("test");
+        m_lw = std::make_unique<plattform::Abbild_Laufwerk>(drei_toene(*m_ordner));
+        m_lw_ersatz = std::make_unique<Cdlaufwerk_ersetzt>(*m_lw);
+        m_linie = Fake_Cd_Mischer{};
+        m_linie_ersatz = std::make_unique<Cd_Mischer_ersetzt>(m_linie);
+    }
+
+    void cleanup()
+    {
+        const bool leer = Fenstertest::fall_ende();
+        m_linie_ersatz.reset();
+        m_lw_ersatz.reset();
+        m_lw.reset();
+        m_ordner.reset();
+        QVERIFY2(leer, "a window was left open");
+    }
+
+    // Each row: the steps, then the tones heard in order (silence is asked
+    // for by a step). Steps: a button's or a menu entry's name clicks it;
+    //   hoeren HZ      the tone reaches the sink
+    //   stille         silence reaches it
+    //   titel N        the drive plays track N and the player knows it
+    //   anfang N       the drive is within 0.4 s of track N's start
+    //   merken         remembers the position
+    //   versatz MS     the position is MS (up to 0.3 s more) from the one remembered
+    //   steht          the position does not move
+    //   schnitt N      track N is left before its end, after the intro (3.5 s)
+    //   wiederholt N   track N starts again from its beginning
+    //   gestoppt       the player stopped by itself, no playlist place
+    //   zufall X ...   the random source gives X, ... over and over
+    //   programm N ... the program is the tracks N ..., in this order
+    //   keine_disc     the display shows the no-disc state
+    //   disc           the disc is read again
+    void gehoert_data()
+    {
+        QTest::addColumn<QString>("schritte");
+        QTest::addColumn<QList<int>>("gehoert");
+        QTest::newRow("play") << "cmdPlay, hoeren 440, titel 1, merken, hoeren 440, versatz 150"
+                              << QList<int>{440};
+        QTest::newRow("pause and resume where it stood")
+            << "cmdPlay, hoeren 440, cmdPause, stille, steht, merken, cmdPlay, versatz 0, hoeren 440, titel 1"
+            << QList<int>{440};
+        QTest::newRow("next") << "cmdPlay, hoeren 440, cmdNext, hoeren 660, titel 2, anfang 2" << QList<int>{440, 660};
+        QTest::newRow("previous") << "cmd3, hoeren 990, cmdPrev, hoeren 660, titel 2, anfang 2"
+                                  << QList<int>{990, 660};
+        QTest::newRow("previous on the first track wraps to the last")
+            << "cmdPlay, hoeren 440, cmdPrev, hoeren 990, titel 3" << QList<int>{440, 990};
+        QTest::newRow("fast forward 3 s, rewind 3 s, rewind in the first 3 s restarts")
+            << "cmdPlay, hoeren 440, merken, cmdFwd, versatz 3000, hoeren 440, merken, cmdRew, versatz -3000, "
+               "cmdRew, anfang 1, hoeren 440"
+            << QList<int>{440};
+        QTest::newRow("fast forward in the last 3 s goes to the next track")
+            << "cmdPlay, hoeren 440, cmdFwd, cmdFwd, titel 2, anfang 2, hoeren 660" << QList<int>{440, 660};
+        QTest::newRow("repeat off: the last track ends playing")
+            << "cmd3, cmdFwd, hoeren 990, stille, gestoppt" << QList<int>{990};
+        QTest::newRow("intro of 3 s moves on after 3.5 s")
+            << "mnuCD_Player_cmd_Intro_3_Sekunden, cmd2, hoeren 660, schnitt 2, titel 3, anfang 3, hoeren 990"
+            << QList<int>{660, 990};
+        QTest::newRow("repeat one plays the track again")
+            << "cmdRepeat, cmd3, cmdFwd, hoeren 990, wiederholt 3, hoeren 990" << QList<int>{990};
+        QTest::newRow("repeat all wraps from the last track to the first")
+            << "cmdRepeat, cmdRepeat, cmd3, cmdFwd, hoeren 990, titel 1, hoeren 440" << QList<int>{990, 440};
+        QTest::newRow("shuffle in the order of the random source")
+            << "zufall 0.7 0.1 0.4, cmdShuffle, cmdPlay, hoeren 990, cmdNext, hoeren 440, cmdNext, hoeren 660, "
+               "cmdNext, stille, gestoppt"
+            << QList<int>{990, 440, 660};
+        QTest::newRow("program order")
+            << "programm 3 1, mnuCD_Player_cmd_Program_an, cmdPlay, hoeren 990, titel 3, cmdNext, hoeren 440, "
+               "titel 1, cmdNext, stille, gestoppt"
+            << QList<int>{990, 440};
+        QTest::newRow("eject shows no disc, closing reads it again")
+            << "cmdPlay, hoeren 440, cmdEject, stille, keine_disc, cmdClose, disc, cmdPlay, hoeren 440"
+            << QList<int>{440};
+    }
+    void gehoert()
+    {
+        QFETCH(QString, schritte);
+        QFETCH(QList<int>, gehoert);
+
+        auto* p = new Tool_CD_Player;
+        p->container()->setParent(nullptr);
+        p->container()->show();
+        p->aktivieren();
+        CD_Player_Logik& l = p->logik();
+        knopf(p, QStringLiteral("cmdAn"))->click();
+        p->Timer_CD_Player_Timer(); // the disc watch's first tick, not waited for
+        QCOMPARE(l.iTracks, 3);
+        m_ohr->leeren();
+
+        qint64 gemerkt = 0;
+        for (const QString& schritt : schritte.split(QStringLiteral(", "))) {
+            const QStringList w = schritt.split(u' ');
+            const QString& was = w[0];
+            const int n = w.value(1).toInt();
+            if (was.startsWith(u"cmd")) {
+                QVERIFY2(knopf(p, was)->isEnabled(), qPrintable(schritt));
+                knopf(p, was)->click();
+            } else if (was.startsWith(u"mnu")) {
+                auto* a = p->findChild<QAction*>(was);
+                QVERIFY2(a && a->isEnabled(), qPrintable(schritt));
+                a->trigger();
+            } else if (was == u"hoeren" || was == u"stille") {
+                const int hz = was == u"stille" ? 0 : n;
+                QTRY_COMPARE_WITH_TIMEOUT(m_ohr->jetzt(), hz, 6000);
+                QTest::qWait(200); // a run long enough to count
+            } else if (was == u"titel") {
+                QTRY_VERIFY2_WITH_TIMEOUT(m_lw->stand().titel == n && l.iTrack == n && l.bPlaying && !l.bPaused,
+                                          qPrintable(schritt), 6000);
+            } else if (was == u"anfang") {
+                const qint64 im = im_titel(p, n);
+                QVERIFY2(im >= 0 && im < 400, qPrintable(QStringLiteral("%1: %2 ms").arg(schritt).arg(im)));
+            } else if (was == u"merken") {
+                gemerkt = m_lw->stand().position_ms;
+            } else if (was == u"versatz") {
+                const qint64 d = m_lw->stand().position_ms - gemerkt;
+                QVERIFY2(d >= n && d <= n + 300, qPrintable(QStringLiteral("%1: %2 ms").arg(schritt).arg(d)));
+            } else if (was == u"steht") {
+                const qint64 vorher = m_lw->stand().position_ms;
+                QTest::qWait(300);
+                QCOMPARE(m_lw->stand().position_ms, vorher);
+            } else if (was == u"schnitt") {
+                // Where the drive was last seen in the track before the player moved on.
+                qint64 zuletzt = 0;
+                QElapsedTimer uhr;
+                uhr.start();
+                while (l.iTrack == n && uhr.elapsed() < 6000) {
+                    const plattform::Cd_Stand s = m_lw->stand();
+                    if (s.titel == n)
+                        zuletzt = s.position_ms - l.lStart(n);
+                    QTest::qWait(10);
+                }
+                QVERIFY2(l.iTrack != n, qPrintable(schritt));
+                QVERIFY2(zuletzt >= 3400 && zuletzt < l.lLength(n) - 100,
+                         qPrintable(QStringLiteral("%1: left at %2 ms").arg(schritt).arg(zuletzt)));
+            } else if (was == u"wiederholt") {
+                QVERIFY(im_titel(p, n) >= 3000);
+                QTRY_VERIFY2_WITH_TIMEOUT(m_lw->stand().titel == n && im_titel(p, n) < 1000, qPrintable(schritt),
+                                          3000);
+                QVERIFY(l.bPlaying && l.iTrack == n);
+            } else if (was == u"gestoppt") {
+                QTRY_VERIFY2_WITH_TIMEOUT(!l.bPlaying, qPrintable(schritt), 3000);
+                QCOMPARE(l.playlist.Playlist_Pos, 0);
+                QVERIFY(knopf(p, QStringLiteral("cmdPlay"))->isEnabled());
+            } else if (was == u"zufall") {
+                QList<double> x;
+                for (int i = 1; i < w.size(); ++i)
+                    x.append(w[i].toDouble());
+                l.playlist.Zufall_setzen([x, i = 0]() mutable { return x[i++ % x.size()]; });
+            } else if (was == u"programm") {
+                l.mnuProgram_edit();
+                for (int ziel = 0; ziel + 1 < w.size(); ++ziel) {
+                    int zeile = 0;
+                    while (l.programm.zeilen[zeile].track != w[ziel + 1].toInt())
+                        ++zeile;
+                    l.Programm_auswaehlen(zeile);
+                    for (; zeile > ziel; --zeile)
+                        l.Programm_hoch();
+                }
+                for (int zeile = 0; zeile < l.programm.zeilen.size(); ++zeile)
+                    l.Programm_ankreuzen(zeile, zeile + 1 < w.size());
+                l.Programm_schliessen();
+            } else if (was == u"keine_disc") {
+                QTRY_COMPARE_WITH_TIMEOUT(l.iTracks, 0, 2500);
+                QCOMPARE(p->container()->findChild<QLabel*>(QStringLiteral("lblDisplay"))->text(),
+                         QStringLiteral("[NO DISC]"));
+                QVERIFY(!knopf(p, QStringLiteral("cmdPlay"))->isEnabled());
+            } else if (was == u"disc") {
+                // The disc watch reads the disc within a second.
+                QTRY_COMPARE_WITH_TIMEOUT(l.iTracks, 3, 1500);
+                QCOMPARE(p->container()->findChild<QLabel*>(QStringLiteral("lblDisplay"))->text(),
+                         QStringLiteral("[03] <00:11>"));
+            } else {
+                QFAIL(qPrintable(QStringLiteral("unknown step ") + schritt));
+            }
+        }
+        QCOMPARE(toene_gehoert(*m_ohr), gehoert);
+        delete p;
+    }
+
+    // A mixed-mode disc: its data track 1 is no track of the player; the
+    // audio tracks after it are shown and played.
+    void mixed_mode_disc()
+    {
+        QTemporaryDir dir;
+        QByteArray daten(int(150 * plattform::Cd_Sektor_Bytes), Qt::Uninitialized);
+        for (int i = 0; i < daten.size(); ++i)
+            daten[i] = char((i * 7919) >> 3);
+        m_lw_ersatz.reset();
+        m_lw = std::make_unique<plattform::Abbild_Laufwerk>(
+            schreiben(dir,
+                      "FILE \"disc.bin\" BINARY\n"
+                      "  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n"
+                      "  TRACK 02 AUDIO\n    INDEX 01 00:02:00\n"
+                      "  TRACK 03 AUDIO\n    INDEX 01 00:04:00\n",
+                      daten + ton(toene[1], 150) + ton(toene[2], 150)));
+        m_lw_ersatz = std::make_unique<Cdlaufwerk_ersetzt>(*m_lw);
+
+        auto* p = new Tool_CD_Player;
+        p->container()->setParent(nullptr);
+        p->container()->show();
+        p->aktivieren();
+        CD_Player_Logik& l = p->logik();
+        knopf(p, QStringLiteral("cmdAn"))->click();
+        p->Timer_CD_Player_Timer();
+        QCOMPARE(l.iTracks, 2);
+        QCOMPARE(p->container()->findChild<QLabel*>(QStringLiteral("lblDisplay"))->text(),
+                 QStringLiteral("[02] <00:03>"));
+        QVERIFY(!knopf(p, QStringLiteral("cmd3"))->isEnabled());
+        m_ohr->leeren();
+        knopf(p, QStringLiteral("cmdPlay"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_ohr->jetzt(), toene[1], 6000);
+        QTest::qWait(200);
+        knopf(p, QStringLiteral("cmdNext"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_ohr->jetzt(), toene[2], 6000);
+        QTest::qWait(200);
+        QCOMPARE(toene_gehoert(*m_ohr), (QList<int>{toene[1], toene[2]}));
+        delete p;
+    }
+};
+
+QTEST_MAIN(TstCdGehoert)
+#include "tst_cd_gehoert.moc"
