@@ -134,14 +134,16 @@ void CD_Player_Logik::Timer_CD_Player_Position()
     const qint64 laenge = senden(Art::Cd_Laenge);
     const qint64 p = Position();
     const UDT_Track& t = Tracks[iTrack - 1];
+    // Positions count from the disc's lead-in, its length does not: the
+    // disc ends at the first track's start plus its length.
+    const bool am_ende = p >= t.lStart + t.lLength || p >= Tracks.front().lStart + laenge;
     if (modi.Mode_Intro == an) {
+        // A track shorter than the intro ends before the intro does.
         const qint64 grenze = std::llround(modi.Mode_Intro_Sekunden.toDouble() * 1000 + 501);
-        if (t.lStart + grenze < p)
+        if (t.lStart + grenze < p || am_ende)
             next_aktion();
     } else if (modi.Mode_Intro == aus) {
-        // Positions count from the disc's lead-in, its length does not: the
-        // disc ends at the first track's start plus its length.
-        if (p >= t.lStart + t.lLength || p >= Tracks.front().lStart + laenge)
+        if (am_ende)
             next_aktion();
     }
 }

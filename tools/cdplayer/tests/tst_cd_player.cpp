@@ -284,6 +284,31 @@ private slots:
         QCOMPARE(p->Positionsuhr_laeuft(), p->bPlaying && !p->bPaused);
     }
 
+    // A track shorter than the intro: the player goes on at its end rather
+    // than waiting for an intro time the track never reaches (at the disc's
+    // end it would stay "playing" in silence).
+    void intro_laenger_als_der_titel_data()
+    {
+        QTest::addColumn<QString>("wiederholung");
+        QTest::addColumn<QList<int>>("zustand"); // playing, track afterwards
+        QTest::newRow("last track, repeat off: stops") << "" << QList<int>{0, 2};
+        QTest::newRow("last track, repeat all: entry 1") << "alle" << QList<int>{1, 1};
+    }
+    void intro_laenger_als_der_titel()
+    {
+        QFETCH(QString, wiederholung);
+        QFETCH(QList<int>, zustand);
+        m_lw->einlegen(Testdisc({0, 13500}, 13650)); // track 2: two seconds
+        auto p = player_an();
+        p->mnuIntro(3);
+        if (wiederholung == u"alle")
+            p->mnuRepeat(CD_Modi::Wiederholung::Alle);
+        p->Track_waehlen(2);
+        m_lw->weiter(2500); // the drive has reached the disc's end
+        p->Timer_CD_Player_Position();
+        QCOMPARE((QList<int>{p->bPlaying, p->iTrack}), zustand);
+    }
+
     // Each row: a script as in the transport table ("aus": power off,
     // "raus": the disc taken out and a tick, "eins": repeat one, "prog 2 3":
     // program mode with tracks 2 and 3), the buttons play, pause, stop, rew,
