@@ -1,5 +1,7 @@
 #include "bildschirmleser.h"
 
+#include "sitzung.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -56,13 +58,19 @@ public:
 protected:
     QImage lesen(const QRect&, const QRect&) override { return {}; }
     bool grundsaetzlich_lesbar() const override { return false; }
+    bool portal_sitzung() const override { return true; }
 };
 
 Bildschirmleser* ersatz = nullptr;
 
 bool sitzung_lesbar()
 {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    // Asked once: the session does not change under a running program, and
+    // the tools ask twenty times a second.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return true;
+    static const bool lesbar = !Wayland_Sitzung(Sitzungsmerkmale_lesen());
+    return lesbar;
 }
 
 } // namespace

@@ -29,6 +29,10 @@ public:
     // The screens of the desktop, in desktop pixels; the first is the primary one.
     virtual QList<QRect> bildschirme() const = 0;
 
+    // A Wayland session (also through XWayland): nothing is read here; the
+    // screenshot and the colour pick go through the desktop portal instead.
+    virtual bool portal_sitzung() const { return false; }
+
 protected:
     // Pixels of a rectangle that lies wholly on the screen with that geometry.
     virtual QImage lesen(const QRect& bildschirm, const QRect& bereich) = 0;
@@ -39,7 +43,8 @@ private:
 };
 
 // The reader the tools use: the screen through Qt (bildschirmleser_qt) where
-// the session lets programs read it, else one that reads nothing.
+// the session lets programs read it, else (a Wayland session, whatever
+// platform plugin Qt runs, see sitzung.h) one that reads nothing.
 Bildschirmleser& Programm_Bildschirmleser();
 
 // Replaces the reader (nullptr: the default again). The caller keeps

@@ -22,6 +22,7 @@ public:
 
     QPoint zeiger() const override { return pos; }
     QList<QRect> bildschirme() const override { return {m_bild.rect()}; }
+    bool portal_sitzung() const override { return wayland; }
 
     QPoint pos;
     int lesungen = 0;

@@ -41,6 +41,17 @@ Tool_Farb_Picker::Tool_Farb_Picker() : Modulfenster(QStringLiteral("Tool_Farb_Pi
 
     m_hinweis = Hinweisfeld(m_display);
 
+    // Over the whole view, seen only in a Wayland session: the view itself
+    // is what the user clicks to pick.
+    m_aufnehmen = new QPushButton(m_display);
+    m_aufnehmen->setObjectName(QStringLiteral("cmd_Farbe_aufnehmen"));
+    m_aufnehmen->setGeometry(m_display->rect());
+    m_aufnehmen->setFlat(true);
+    m_aufnehmen->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+    m_aufnehmen->setCursor(Qt::PointingHandCursor);
+    m_aufnehmen->hide();
+    connect(m_aufnehmen, &QPushButton::clicked, this, &Tool_Farb_Picker::cmd_Farbe_aufnehmen_Click);
+
     m_label_farbe = new QLabel(c);
     m_label_farbe->setObjectName(QStringLiteral("Label_Farbe"));
     m_label_farbe->setGeometry(px(187, 1680, 1440, 375));
@@ -104,7 +115,35 @@ void Tool_Farb_Picker::texte_setzen()
     m_web->setText(Sprachtext(abschnitt, QStringLiteral("cmd_HTML_Web.Caption")));
     m_web->setToolTip(Sprachtext(abschnitt, QStringLiteral("cmd_HTML_Web.ToolTipText")));
     m_hinweis->setText(Bildschirm_nicht_lesbar_Text());
+    if (m_portal_ansicht)
+        portal_hinweis_zeigen();
     text_aktualisieren();
+}
+
+void Tool_Farb_Picker::portal_hinweis_zeigen()
+{
+    const QString wie = Sprachtext(abschnitt, QStringLiteral("Hinweis_Wayland"));
+    const QString fehler = Portal_Text(m_portalstatus);
+    m_hinweis->setText(fehler.isEmpty() ? wie : fehler);
+    m_aufnehmen->setToolTip(wie);
+}
+
+void Tool_Farb_Picker::cmd_Farbe_aufnehmen_Click()
+{
+    m_aufnehmen->setEnabled(false);
+    plattform::Programm_Desktopportal().farbe_waehlen(this, [this](const plattform::Portalfarbe& antwort) {
+        m_aufnehmen->setEnabled(true);
+        // A cancelled pick leaves the last colour and the hint as they were.
+        if (antwort.status == plattform::Portalstatus::Abgebrochen)
+            return;
+        m_portalstatus = antwort.status;
+        if (antwort.status == plattform::Portalstatus::Ok) {
+            m_farbe = antwort.farbe;
+            m_gelesen = true;
+            farbe_zeigen();
+        }
+        portal_hinweis_zeigen();
+    });
 }
 
 void Tool_Farb_Picker::text_aktualisieren()
@@ -148,6 +187,18 @@ void Tool_Farb_Picker::Timer_Farb_Picker_Timer()
     if (!zu_sehen())
         return;
     plattform::Bildschirmleser& leser = plattform::Programm_Bildschirmleser();
+    if (leser.portal_sitzung()) {
+        // Nothing to follow: the view says how to pick instead.
+        if (!m_portal_ansicht) {
+            m_portal_ansicht = true;
+            m_display->setPixmap(QPixmap());
+            m_piccolor->hide();
+            portal_hinweis_zeigen();
+            m_hinweis->show();
+            m_aufnehmen->show();
+        }
+        return;
+    }
     const QPoint zeiger = leser.zeiger();
     const QRect quelle = Quellrechteck(zeiger, ansicht, zoom);
     const QImage bild = leser.greifen(quelle);

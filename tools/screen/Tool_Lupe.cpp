@@ -69,7 +69,7 @@ void Tool_Lupe::texte_setzen()
 {
     m_minus->setText(Sprachtext(abschnitt, QStringLiteral("cmd_Faktor_Minus.Caption")));
     m_plus->setText(Sprachtext(abschnitt, QStringLiteral("cmd_Faktor_Plus.Caption")));
-    m_hinweis->setText(Bildschirm_nicht_lesbar_Text());
+    m_hinweis->setText(hinweis());
     aktualisieren();
 }
 
@@ -79,6 +79,14 @@ void Tool_Lupe::aktualisieren()
     m_plus->setEnabled(m_faktor != Lupe_Faktor_max);
     m_zoom->setText(Sprachtext(abschnitt, QStringLiteral("Bezeichnung_Zoom")) + u' ' + QString::number(m_faktor) +
                     Sprachtext(abschnitt, QStringLiteral("Bezeichnung_Zoom_Faktorzeichen")));
+}
+
+QString Tool_Lupe::hinweis() const
+{
+    // No portal shows the pointer's surroundings live: on Wayland this needs X11.
+    return plattform::Programm_Bildschirmleser().portal_sitzung()
+             ? Sprachtext(abschnitt, QStringLiteral("Hinweis_Wayland"))
+             : Bildschirm_nicht_lesbar_Text();
 }
 
 void Tool_Lupe::beim_schliessen()
@@ -95,6 +103,7 @@ void Tool_Lupe::Timer_Lupe_Timer()
     const QImage bild = leser.greifen(Quellrechteck(leser.zeiger(), ansicht, m_faktor));
     if (bild.isNull()) {
         m_display->setPixmap(QPixmap());
+        m_hinweis->setText(hinweis());
         m_hinweis->show();
         return;
     }

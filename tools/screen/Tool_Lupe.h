@@ -34,6 +34,7 @@ protected:
 
 private:
     void aktualisieren();
+    QString hinweis() const; // what the view says when it cannot show the screen
 
     QTimer m_timer;
     int m_faktor = 2;

@@ -101,8 +101,18 @@ void Tool_Screenshot::texte_setzen()
         m_knoepfe[i]->setText(text((QByteArray(knopfnamen[i]) + ".Caption").constData()));
         m_knoepfe[i]->setToolTip(text((QByteArray(knopfnamen[i]) + ".ToolTipText").constData()));
     }
-    if (m_aufnahme.isNull() && !plattform::Programm_Bildschirmleser().lesbar())
-        m_display->setText(Bildschirm_nicht_lesbar_Text());
+    if (m_aufnahme.isNull())
+        leer_anzeigen();
+}
+
+void Tool_Screenshot::leer_anzeigen()
+{
+    // On Wayland the portal captures: nothing to say until it failed.
+    const plattform::Bildschirmleser& leser = plattform::Programm_Bildschirmleser();
+    QString t = Portal_Text(m_portalstatus);
+    if (t.isEmpty() && (m_nicht_lesbar || (!leser.lesbar() && !leser.portal_sitzung())))
+        t = Bildschirm_nicht_lesbar_Text();
+    m_display->setText(t);
 }
 
 void Tool_Screenshot::beim_schliessen()
@@ -140,7 +150,9 @@ void Tool_Screenshot::cmd_Neu_Click()
     m_aufnahme = QImage();
     m_tooltip.clear();
     m_display->setPixmap(QPixmap());
-    m_display->setText(plattform::Programm_Bildschirmleser().lesbar() ? QString() : Bildschirm_nicht_lesbar_Text());
+    m_portalstatus = plattform::Portalstatus::Ok;
+    m_nicht_lesbar = false;
+    leer_anzeigen();
     m_display->setToolTip(QString());
     Button_Status_aktualisieren(false);
 }
@@ -169,13 +181,26 @@ void Tool_Screenshot::Timer_Timer()
     m_timer.stop();
 
     plattform::Bildschirmleser& leser = plattform::Programm_Bildschirmleser();
+    if (leser.portal_sitzung()) {
+        // The portal answers later; the main window stays hidden till then.
+        plattform::Programm_Desktopportal().bildschirmfoto(this, [this](const plattform::Portalbild& antwort) {
+            fertig(antwort.bild, antwort.status);
+        });
+        return;
+    }
     const QList<QRect> schirme = leser.bildschirme();
     const QImage bild = schirme.isEmpty() ? QImage() : leser.greifen(schirme.constFirst());
     QCoreApplication::processEvents();
+    fertig(bild, plattform::Portalstatus::Ok);
+}
 
-    if (bild.isNull()) {
+void Tool_Screenshot::fertig(const QImage& bild, plattform::Portalstatus status)
+{
+    if (bild.isNull() || status != plattform::Portalstatus::Ok) {
         cmd_Neu_Click();
-        m_display->setText(Bildschirm_nicht_lesbar_Text());
+        m_portalstatus = status;
+        m_nicht_lesbar = status == plattform::Portalstatus::Ok; // a grab that came back empty
+        leer_anzeigen();
     } else {
         aufnahme_uebernehmen(bild);
     }

@@ -8,6 +8,7 @@
 #include "Tool_Screenshot_Meldungen.h"
 
 #include "Modulfenster.h"
+#include "desktopportal.h"
 
 #include <QImage>
 #include <QPointer>
@@ -62,11 +63,16 @@ protected:
 
 private:
     void Timer_Timer();
+    void fertig(const QImage& bild, plattform::Portalstatus status);
+    void leer_anzeigen();
     void meldung(const QString& text);
 
     QImage m_aufnahme;
     QString m_gespeichert;
     QString m_tooltip;
+    // Why the last capture brought no picture (shown on the empty display).
+    plattform::Portalstatus m_portalstatus = plattform::Portalstatus::Ok;
+    bool m_nicht_lesbar = false;
     int m_versuche = 0;
     int m_nachlauf = 0;
     Mod_cCommonDialog m_dialog;

@@ -116,6 +116,9 @@ int main(int argc, char** argv)
         nummer += xvfb.readAll();
     qputenv("DISPLAY", ':' + nummer.trimmed());
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // Our X server is no Wayland session, whatever desktop runs the tests.
+    qputenv("XDG_SESSION_TYPE", "x11");
+    qunsetenv("WAYLAND_DISPLAY");
     int ergebnis = 1;
     {
         QApplication app(argc, argv);

@@ -1,6 +1,7 @@
 // The colour picker, magnifier and screenshot windows on a made-up screen.
 #include "fake_bildschirm.h"
 #include "fake_dialoge.h"
+#include "fake_portal.h"
 
 #include "Module_anmelden.h"
 #include "Mod_cCommonDialog.h"
@@ -42,8 +43,12 @@ using plmk::plattform::Bildschirmleser_ersetzen;
 using plmk::testhilfen::Dialog_ersetzen;
 using plmk::testhilfen::Fake_Bildschirm;
 using plmk::testhilfen::Fake_Dialoge;
+using plmk::testhilfen::Fake_Desktopportal;
+using plmk::testhilfen::Portal_ersetzen;
 using plmk::testhilfen::offenes_fenster;
 namespace V = Mod_Variablen;
+
+Q_DECLARE_METATYPE(plmk::plattform::Portalstatus)
 
 namespace {
 
@@ -236,6 +241,87 @@ private slots:
             QVERIFY(hinweis->isVisibleTo(f->container()));
             QVERIFY(hinweis->text().contains(QLatin1String("X11")));
         }
+    }
+
+    // On Wayland the screenshot goes through the desktop portal; whatever it
+    // answers, the screen itself is never read, and only a picture the
+    // portal gave becomes a capture.
+    void wayland_capture_through_the_portal_data()
+    {
+        QTest::addColumn<plattform::Portalstatus>("status");
+        QTest::addColumn<QString>("anzeige");
+        QTest::newRow("picture") << plattform::Portalstatus::Ok << QString();
+        QTest::newRow("missing portal") << plattform::Portalstatus::Fehlt
+                                        << QStringLiteral("No desktop portal answers: the screen cannot be reached in this session.");
+        QTest::newRow("refused") << plattform::Portalstatus::Abgelehnt
+                                 << QStringLiteral("The desktop portal refused access to the screen.");
+        QTest::newRow("cancelled by the user") << plattform::Portalstatus::Abgebrochen << QString();
+    }
+
+    void wayland_capture_through_the_portal()
+    {
+        QFETCH(plattform::Portalstatus, status);
+        QFETCH(QString, anzeige);
+        m_schirm->wayland = true;
+        Fake_Desktopportal portal;
+        Portal_ersetzen ersatz(portal);
+        portal.status = status;
+        portal.bild = QImage(800, 600, QImage::Format_RGB32);
+        portal.bild.fill(QColor(255, 128, 0));
+
+        auto* t = new Tool_Screenshot;
+        QWidget* c = t->container();
+        // Nothing said before the first try: the portal may well capture.
+        QCOMPARE(kind<QLabel>(c, "Display_Screenshot")->text(), QString());
+        Main_Hauptfenster* h = Hauptfenster_holen();
+        h->show();
+        QSignalSpy fertig(t, &Tool_Screenshot::aufgenommen);
+        QTest::mouseClick(kind<QPushButton>(c, "cmd_Screenshot"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(fertig.size(), 1, 5000);
+        QCOMPARE(portal.bildschirmfotos, 1);
+        QCOMPARE(m_schirm->lesungen, 0);
+        QVERIFY(h->isVisible()); // back after the portal answered
+
+        auto* display = kind<QLabel>(c, "Display_Screenshot");
+        if (status == plattform::Portalstatus::Ok) {
+            QCOMPARE(t->aufnahme().size(), QSize(800, 600));
+            QCOMPARE(t->aufnahme().pixelColor(400, 300), QColor(255, 128, 0));
+            QCOMPARE(display->pixmap().size(), QSize(96, 72));
+            QVERIFY(display->toolTip().startsWith(QLatin1String("800x600 - ")));
+            for (const char* k : {"cmd_Neu", "cmd_Anzeigen", "cmd_Kopieren", "cmd_Speichern", "cmd_Drucken"})
+                QVERIFY2(kind<QPushButton>(c, k)->isEnabled(), k);
+            // The same path as an X11 capture: the clipboard gets it whole.
+            QTest::mouseClick(kind<QPushButton>(c, "cmd_Kopieren"), Qt::LeftButton);
+            QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(800, 600));
+        } else {
+            QVERIFY(t->aufnahme().isNull());
+            QVERIFY(display->pixmap().isNull());
+            QCOMPARE(display->text(), anzeige);
+            QVERIFY(kind<QPushButton>(c, "cmd_Screenshot")->isEnabled());
+            for (const char* k : {"cmd_Neu", "cmd_Anzeigen", "cmd_Kopieren", "cmd_Speichern", "cmd_Drucken"})
+                QVERIFY2(!kind<QPushButton>(c, k)->isEnabled(), k);
+            // The message follows the language.
+            if (!anzeige.isEmpty()) {
+                Sprache_setzen(QStringLiteral("Deutsch"));
+                Modultexte_setzen(QStringLiteral("Alle"));
+                QVERIFY(display->text() != anzeige);
+                QVERIFY(!display->text().isEmpty());
+            }
+        }
+        delete t;
+    }
+
+    void wayland_magnifier_needs_x11()
+    {
+        m_schirm->wayland = true;
+        Tool_Lupe l;
+        auf_den_schirm(l);
+        l.Timer_Lupe_Timer();
+        QCOMPARE(m_schirm->lesungen, 0);
+        auto* hinweis = kind<QLabel>(l.container(), "lbl_Hinweis");
+        QVERIFY(hinweis->isVisibleTo(l.container()));
+        QCOMPARE(hinweis->text(), QStringLiteral("The magnifier needs an X11 session."));
+        QVERIFY(kind<QLabel>(l.container(), "Display_Lupe")->pixmap().isNull());
     }
 
     void magnifier_factor_data()

@@ -1,0 +1,136 @@
+// The screen tools on a real Wayland session (started by wayland_sitzung.sh:
+// a headless compositor with a solid orange background, XWayland and the
+// desktop portal). Run once as a native Wayland client and twice through
+// XWayland (with and without the session's environment): the tools never show
+// black as a reading, and the screenshot comes through the portal.
+#include "Module_anmelden.h"
+#include "Tool_Farb_Picker.h"
+#include "Tool_Lupe.h"
+#include "Tool_Screenshot.h"
+#include "bildschirmleser.h"
+#include "fake_dialoge.h"
+#include "sitzung.h"
+
+#include "Main_Hauptfenster.h"
+#include "Mod_Programm.h"
+#include "Mod_Variablen.h"
+#include "Mod_Sprache.h"
+#include "pfade.h"
+#include "Mod_Skin_Farben.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace plmk;
+namespace V = Mod_Variablen;
+
+namespace {
+const QColor hintergrund(255, 128, 0); // the compositor's background
+
+template <class T = QWidget>
+T* kind(QObject* fenster, const char* name)
+{
+    T* w = fenster->findChild<T*>(QLatin1String(name));
+    if (!w)
+        qFatal("no control %s", name);
+    return w;
+}
+} // namespace
+
+class TstBildschirmWayland : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_tmp;
+
+private slots:
+    void initTestCase()
+    {
+        qInfo() << "platform" << QGuiApplication::platformName() << "WAYLAND_DISPLAY"
+                << qEnvironmentVariable("WAYLAND_DISPLAY") << "XDG_SESSION_TYPE"
+                << qEnvironmentVariable("XDG_SESSION_TYPE");
+        Bildschirmmodule_anmelden();
+        V::zuruecksetzen();
+        V::Benutzerprofil = QStringLiteral("test");
+        pfade::datenordner_bereitstellen();
+        Sprache_setzen(QStringLiteral("Englisch"));
+        Skin_Farben_setzen(V::Skin, V::Display);
+    }
+
+    void session_is_recognised()
+    {
+        const plattform::Sitzungsmerkmale m = plattform::Sitzungsmerkmale_lesen();
+        if (m.plattform == u"xcb")
+            QVERIFY2(m.xwayland, "the X server is XWayland");
+        QVERIFY(plattform::Wayland_Sitzung(m));
+        QVERIFY(plattform::Programm_Bildschirmleser().portal_sitzung());
+    }
+
+    void no_black_reading()
+    {
+        if (QGuiApplication::platformName() == u"xcb") {
+            // What a plain X11 read gives here: the black this is all about.
+            const QImage roh = plattform::Qt_Bildschirmleser().greifen(QRect(100, 100, 20, 20));
+            qInfo() << "a plain X11 read through XWayland gives"
+                    << (roh.isNull() ? QStringLiteral("nothing") : roh.pixelColor(10, 10).name());
+        }
+        Tool_Farb_Picker p;
+        p.container()->setParent(nullptr);
+        p.container()->show();
+        p.Farb_Picker_aktivieren();
+        QTest::qWait(200);
+        QCOMPARE(kind<QLabel>(p.container(), "lbl_RGB")->text(), QString());
+        QVERIFY(kind<QLabel>(p.container(), "lbl_Hinweis")->isVisible());
+        QVERIFY(kind<QPushButton>(p.container(), "cmd_Farbe_aufnehmen")->isVisible());
+        QVERIFY(kind<QLabel>(p.container(), "Display_Farb_Picker")->pixmap().isNull());
+        p.Farb_Picker_deaktivieren();
+
+        Tool_Lupe l;
+        l.container()->setParent(nullptr);
+        l.container()->show();
+        l.Lupe_aktivieren();
+        QTest::qWait(200);
+        QVERIFY(kind<QLabel>(l.container(), "Display_Lupe")->pixmap().isNull());
+        QCOMPARE(kind<QLabel>(l.container(), "lbl_Hinweis")->text(),
+                 QStringLiteral("The magnifier needs an X11 session."));
+        l.Lupe_deaktivieren();
+    }
+
+    void screenshot_through_the_portal()
+    {
+        Main_Hauptfenster* h = Hauptfenster_holen();
+        h->show();
+        QVERIFY(QTest::qWaitForWindowExposed(h));
+        auto* t = new Tool_Screenshot;
+        QSignalSpy fertig(t, &Tool_Screenshot::aufgenommen);
+        QTest::mouseClick(kind<QPushButton>(t->container(), "cmd_Screenshot"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(fertig.size(), 1, 60000);
+        QVERIFY(h->isVisible());
+        const QImage bild = t->aufnahme();
+        QVERIFY2(!bild.isNull(), qPrintable(kind<QLabel>(t->container(), "Display_Screenshot")->text()));
+        qInfo() << "portal picture" << bild.size();
+        QVERIFY(bild.width() >= 640 && bild.height() >= 480);
+        for (const QPoint& p : {QPoint(0, 0), QPoint(bild.width() - 1, bild.height() - 1),
+                                QPoint(bild.width() / 2, bild.height() / 2), QPoint(bild.width() / 3, 17)})
+            QCOMPARE(bild.pixelColor(p), hintergrund);
+
+        // Then the same way as an X11 capture: saved as a bitmap.
+        const QString datei = m_tmp.filePath(QStringLiteral("schirm.bmp"));
+        {
+            testhilfen::Fake_Dialoge dialoge;
+            testhilfen::Dialog_ersetzen ersatz(&dialoge);
+            dialoge.antworten = {datei};
+            QTest::mouseClick(kind<QPushButton>(t->container(), "cmd_Speichern"), Qt::LeftButton);
+        }
+        const QImage gespeichert(datei, "BMP");
+        QCOMPARE(gespeichert.size(), bild.size());
+        QCOMPARE(gespeichert.pixelColor(5, 5), hintergrund);
+        delete t;
+        Programm_zuruecksetzen();
+    }
+};
+
+QTEST_MAIN(TstBildschirmWayland)
+
+#include "tst_bildschirm_wayland.moc"
