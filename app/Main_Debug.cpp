@@ -1,5 +1,6 @@
 #include "Main_Debug.h"
 
+#include "Fensterfuehrung.h"
 #include "Mod_Debug.h"
 #include "Mod_Platz.h"
 #include "Mod_Schrift.h"
@@ -50,6 +51,7 @@ Main_Debug::Main_Debug(QWidget* parent)
     m_liste->addItems(Debug_Zeilen());
     m_liste->scrollToBottom();
     Debug_Zuhoerer_setzen([this](const QString& zeile) { zeile_anhaengen(zeile); });
+    Nebenfenster_einrichten(this); // Escape and Enter close it
     laden();
 }
 

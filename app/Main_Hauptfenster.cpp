@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QCollator>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -367,6 +369,35 @@ bool Main_Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis)
         }
     }
     return Fenster::eventFilter(objekt, ereignis);
+}
+
+void Main_Hauptfenster::Programmmenue_zeigen()
+{
+    QMenu* menue = Menue().mnuProgramm();
+    // The menu key can come twice, as a key and as a context-menu request.
+    if (!menue->isVisible())
+        menue->popup(m_anfasser_menue->mapToGlobal(QPoint(0, m_anfasser_menue->height())));
+}
+
+bool Main_Hauptfenster::event(QEvent* ereignis)
+{
+    // Shift+F10 and the menu key open the program menu, unless the control
+    // with the focus used them itself (they reach the window only then).
+    if (ereignis->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        const Qt::KeyboardModifiers mit = taste->modifiers() & ~Qt::KeypadModifier;
+        if ((taste->key() == Qt::Key_Menu && mit == Qt::NoModifier)
+            || (taste->key() == Qt::Key_F10 && mit == Qt::ShiftModifier)) {
+            Programmmenue_zeigen();
+            return true;
+        }
+    }
+    if (ereignis->type() == QEvent::ContextMenu
+        && static_cast<QContextMenuEvent*>(ereignis)->reason() == QContextMenuEvent::Keyboard) {
+        Programmmenue_zeigen();
+        return true;
+    }
+    return Fenster::event(ereignis);
 }
 
 } // namespace plmk

@@ -62,8 +62,12 @@ protected:
     void texte_setzen() override;
     void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    bool event(QEvent* ereignis) override;
 
 private:
+    // The program menu under its handle, for the keyboard.
+    void Programmmenue_zeigen();
+
     void ansicht_uebernehmen();
     void auswaehlen(int position);
 

@@ -1,9 +1,9 @@
 #include "Main_Info.h"
 
+#include "Fensterfuehrung.h"
 #include "Mod_Adressen.h"
 #include "Mod_Platz.h"
 #include "Mod_Steuerelemente.h"
-#include "Mod_Schrift.h"
 
 #include "Mod_Skin.h"
 
@@ -29,15 +29,10 @@ QString version_nummer()
 } // namespace
 
 Main_Info::Main_Info(const QString& revision, QWidget* hauptfenster, QWidget* parent)
-    : Fenster(QStringLiteral("Main_Info"), Textziel::Programm, parent,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                  | Qt::WindowCloseButtonHint),
+    : Fenster(QStringLiteral("Main_Info"), Textziel::Programm, parent, Festfenster_Flags),
       m_revision(revision), m_hauptfenster(hauptfenster)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(px(breite), px(hoehe));
-    setFont(Tahoma(8.25));
-    Farbrolle_setzen(this, Farbrolle::Fenster);
+    Festfenster_einrichten(this, QSize(px(breite), px(hoehe))); // Escape and Enter close it
 
     const auto zeile = [this](const char* name, int oben, const QString& text = {}) {
         QLabel* l = Anzeigefeld(this, name, 0, oben, breite, zeilen_hoehe, Farbrolle::Beschriftung, 9.75);

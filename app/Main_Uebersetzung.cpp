@@ -1,5 +1,6 @@
 #include "Main_Uebersetzung.h"
 
+#include "Fensterfuehrung.h"
 #include "Mod_Platz.h"
 #include "Mod_Steuerelemente.h"
 #include "Mod_Schrift.h"
@@ -53,6 +54,7 @@ Main_Uebersetzung::Main_Uebersetzung(QWidget* besitzer, std::function<void()> me
     connect(m_englisch, &QPushButton::clicked, this, [this] { sprache_waehlen(QStringLiteral("Englisch")); });
     connect(m_spanisch, &QPushButton::clicked, this, [this] { sprache_waehlen(QStringLiteral("Spanisch")); });
 
+    Nebenfenster_einrichten(this); // Escape and Enter close it
     Fenster_zentrieren_ueber(this, besitzer);
     laden();
 }

@@ -1,5 +1,6 @@
 #include "Dialogfenster.h"
 
+#include "Fensterfuehrung.h"
 #include "Mod_Fensterfunktionen.h"
 #include "Mod_Platz.h"
 #include "Mod_Schrift.h"
@@ -18,6 +19,8 @@ Dialogfenster::Dialogfenster(const QString& name, Textziel art, QWidget* hauptfe
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(Tahoma(8.25));
     Farbrolle_setzen(this, Farbrolle::Fenster);
+    // Escape and Enter close it; windows with a choice give their own actions.
+    Nebenfenster_einrichten(this);
 }
 
 void Dialogfenster::hauptfenster_wieder_oben()

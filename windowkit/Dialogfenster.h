@@ -3,8 +3,9 @@
 // the tools' message and input windows. Shown, they go to the top of the
 // topmost band; in always-on-top mode the main window is made topmost again so
 // it keeps its place above other programs. Closing undoes both. They have no
-// control box (the buttons are the only way out), are not modal, and are
-// destroyed when closed: hold them in a QPointer.
+// control box (the buttons, Escape and Enter are the only way out), are not
+// modal, belong to the main window (Fensterfuehrung.h), and are destroyed when
+// closed: hold them in a QPointer.
 
 #include "Fenster.h"
 

@@ -1,5 +1,6 @@
 #include "Eingabefenster.h"
 
+#include "Fensterfuehrung.h"
 #include "Mod_Platz.h"
 
 #include "Mod_Variablen.h"
@@ -38,8 +39,9 @@ Eingabefenster::Eingabefenster(const QString& fenstername, QWidget* hauptfenster
         Farbrolle_setzen(k, Farbrolle::Knopf);
     }
     connect(m_ok, &QPushButton::clicked, this, &Eingabefenster::cmd_OK_Click);
-    connect(m_feld, &QLineEdit::returnPressed, this, &Eingabefenster::cmd_OK_Click);
     connect(m_abbruch, &QPushButton::clicked, this, [this] { close(); });
+    // Enter in the box is OK.
+    Nebenfenster_einrichten(this, [this] { cmd_OK_Click(); }, [this] { close(); });
     laden();
 }
 

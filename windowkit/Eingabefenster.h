@@ -1,7 +1,8 @@
 #pragma once
 // A tool's text input window ("Tool_Alarm_Input", "Tool_Countdown_Input"):
 // a title, a prompt, a text box with the current text selected, OK and Cancel.
-// OK hands the box's text to the tool, then closes; Cancel only closes.
+// OK (or Enter) hands the box's text to the tool, then closes; Cancel (or
+// Escape) only closes.
 
 #include "Dialogfenster.h"
 

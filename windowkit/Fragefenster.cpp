@@ -1,5 +1,6 @@
 #include "Fragefenster.h"
 
+#include "Fensterfuehrung.h"
 #include "Mod_Platz.h"
 #include "Mod_Schrift.h"
 
@@ -52,6 +53,8 @@ Fragefenster::Fragefenster(const QString& fenstername, Textziel art, QWidget* ha
     }
     connect(m_ja, &QPushButton::clicked, this, [this] { beantworten(true); });
     connect(m_nein, &QPushButton::clicked, this, [this] { beantworten(false); });
+    // Enter answers Yes, Escape No.
+    Nebenfenster_einrichten(this, [this] { beantworten(true); }, [this] { beantworten(false); });
     // laden() waits for zeigen(): a derived window's text source may read
     // members that do not exist yet while this constructor runs.
 }

@@ -2,7 +2,7 @@
 // A Yes/No question: a title, three text lines, Yes and No with the program's
 // common button texts. Shown, it is topmost and beeps; it widens to its
 // longest line, never narrower than its minimum, and keeps its buttons
-// centred. Yes closes it and runs the Yes action; No, or closing it any other
+// centred. Yes (or Enter) closes it and runs the Yes action; No (or Escape), or closing it any other
 // way, closes it and runs the No action. Its texts come from a source asked
 // at every showing and language switch, so they follow the language.
 

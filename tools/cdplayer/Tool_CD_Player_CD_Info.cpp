@@ -3,6 +3,7 @@
 #include "Tool_CD_Player.h"
 #include "cd_fensterplatz.h"
 
+#include "Fensterfuehrung.h"
 #include "Mod_Platz.h"
 #include "Mod_Schrift.h"
 #include "Mod_Skin.h"
@@ -10,7 +11,6 @@
 #include "Mod_Steuerelemente.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -113,6 +113,7 @@ Tool_CD_Player_CD_Info::Tool_CD_Player_CD_Info(Tool_CD_Player* player)
 
     resize(px(5005), px(5505));
     Fensterplatz_laden(this, infofenster, QSize(px(5005), px(5505)));
+    Nebenfenster_einrichten(this); // every change is stored as typed: Escape and Enter close it
     laden();
     anordnen();
     fuellen();
@@ -209,16 +210,6 @@ void Tool_CD_Player_CD_Info::resizeEvent(QResizeEvent* ereignis)
 {
     Fenster::resizeEvent(ereignis);
     anordnen();
-}
-
-void Tool_CD_Player_CD_Info::keyPressEvent(QKeyEvent* ereignis)
-{
-    // Every change is stored as typed: Enter and Escape both just close.
-    if (ereignis->key() == Qt::Key_Escape || ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) {
-        close();
-        return;
-    }
-    Fenster::keyPressEvent(ereignis);
 }
 
 void Tool_CD_Player_CD_Info::beim_schliessen()

@@ -28,7 +28,6 @@ protected:
     void texte_setzen() override;
     void beim_schliessen() override;
     void resizeEvent(QResizeEvent* ereignis) override;
-    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     void anordnen();

@@ -2,6 +2,7 @@
 
 #include "Tool_CD_Player.h"
 
+#include "Fensterfuehrung.h"
 #include "Mod_Host.h"
 #include "Mod_Schrift.h"
 #include "Mod_Skin.h"
@@ -60,6 +61,7 @@ Tool_CD_Player_Control_Panel::Tool_CD_Player_Control_Panel(Tool_CD_Player* playe
             Meldungsfenster_zeigen(m_meldung, QStringLiteral("Tool_CD_Player_Control_Panel_Msgbox"),
                                    windowTitle(), z->data(Qt::UserRole).toString());
         });
+    Nebenfenster_einrichten(this); // Escape and Enter close it
     laden();
     anzeigen();
 }

@@ -4,13 +4,13 @@
 #include "cd_fensterplatz.h"
 
 #include "Mod_Main_Einstellungen.h"
+#include "Fensterfuehrung.h"
 #include "Mod_Platz.h"
 #include "Mod_Schrift.h"
 #include "Mod_Skin.h"
 #include "Mod_Sprache.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -76,6 +76,7 @@ Tool_CD_Player_Program::Tool_CD_Player_Program(Tool_CD_Player* player)
     Fensterplatz_laden(this, programmfenster, QSize(px(2050), px(3800)));
     const double mitte = listen_oben + (twips(height()) - 1120) / 2.0;
     Button_Pos = Einstellung(programmfenster, QStringLiteral("Button_Pos"), QString::number(std::lround(mitte))).toDouble();
+    Nebenfenster_einrichten(this); // Escape and Enter close it
     laden();
     anordnen();
     fuellen();
@@ -156,15 +157,6 @@ bool Tool_CD_Player_Program::eventFilter(QObject* objekt, QEvent* ereignis)
         Pfeile_setzen(twips(im_fenster.y()));
     }
     return Fenster::eventFilter(objekt, ereignis);
-}
-
-void Tool_CD_Player_Program::keyPressEvent(QKeyEvent* ereignis)
-{
-    if (ereignis->key() == Qt::Key_Escape || ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) {
-        close();
-        return;
-    }
-    Fenster::keyPressEvent(ereignis);
 }
 
 void Tool_CD_Player_Program::beim_schliessen()

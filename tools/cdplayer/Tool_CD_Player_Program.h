@@ -30,7 +30,6 @@ protected:
     void texte_setzen() override;
     void beim_schliessen() override;
     void resizeEvent(QResizeEvent* ereignis) override;
-    void keyPressEvent(QKeyEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:

@@ -4,13 +4,13 @@
 #include "anrufliste.h"
 
 #include "Mod_Main_Einstellungen.h"
+#include "Fensterfuehrung.h"
 #include "Mod_Platz.h"
 #include "Mod_Schrift.h"
 #include "Mod_Skin.h"
 #include "Mod_Sprache.h"
 #include "Mod_Steuerelemente.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -63,15 +63,9 @@ QLabel* Tool_ISDN_Monitor_Anruf::ausgabe(const char* name, int oben, int hoehe_p
 }
 
 Tool_ISDN_Monitor_Anruf::Tool_ISDN_Monitor_Anruf(Tool_ISDN_Monitor* monitor)
-    : Fenster(abschnitt, Textziel::Modul, nullptr,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                  | Qt::WindowCloseButtonHint),
-      m_monitor(monitor)
+    : Fenster(abschnitt, Textziel::Modul, nullptr, Festfenster_Flags), m_monitor(monitor)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFont(Tahoma(8.25));
-    Farbrolle_setzen(this, Farbrolle::Fenster);
-    setFixedSize(breite, hoehe);
+    Festfenster_einrichten(this, QSize(breite, hoehe)); // Escape and Enter close it
 
     Display = new QLabel(this);
     Display->setObjectName(QStringLiteral("Display"));
@@ -194,16 +188,6 @@ void Tool_ISDN_Monitor_Anruf::cmd_Speichern_Click()
 {
     if (m_monitor)
         m_monitor->Telefonbuch_zeigen(lbl_Display_Anrufer_Nummer->text());
-}
-
-void Tool_ISDN_Monitor_Anruf::keyPressEvent(QKeyEvent* ereignis)
-{
-    // A window of its own: Escape closes it.
-    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    Fenster::keyPressEvent(ereignis);
 }
 
 void Tool_ISDN_Monitor_Anruf::beim_schliessen()

@@ -31,7 +31,6 @@ public:
 protected:
     void texte_setzen() override;
     void beim_schliessen() override;
-    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     QLabel* beschriftung(const char* name, int oben);

@@ -3,12 +3,12 @@
 #include "Tool_ISDN_Monitor.h"
 #include "routerquelle.h"
 
+#include "Fensterfuehrung.h"
 #include "Mod_Platz.h"
 #include "Mod_Schrift.h"
 #include "Mod_Skin.h"
 #include "Mod_Sprache.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,15 +22,9 @@ constexpr int breite = 300, hoehe = 170;
 } // namespace
 
 Tool_ISDN_Monitor_Quelle::Tool_ISDN_Monitor_Quelle(Tool_ISDN_Monitor* monitor)
-    : Fenster(abschnitt, Textziel::Modul, nullptr,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                  | Qt::WindowCloseButtonHint),
-      m_monitor(monitor)
+    : Fenster(abschnitt, Textziel::Modul, nullptr, Festfenster_Flags), m_monitor(monitor)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFont(Tahoma(8.25));
-    Farbrolle_setzen(this, Farbrolle::Fenster);
-    setFixedSize(breite, hoehe);
+    Festfenster_einrichten(this, QSize(breite, hoehe), [this] { cmd_OK_Click(); }, [this] { close(); });
 
     opt_ISDN = new QRadioButton(this);
     opt_ISDN->setObjectName(QStringLiteral("opt_ISDN"));
@@ -115,19 +109,6 @@ bool Tool_ISDN_Monitor_Quelle::cmd_OK_Click()
                                   adresse);
     close();
     return true;
-}
-
-void Tool_ISDN_Monitor_Quelle::keyPressEvent(QKeyEvent* ereignis)
-{
-    if (ereignis->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) {
-        cmd_OK_Click();
-        return;
-    }
-    Fenster::keyPressEvent(ereignis);
 }
 
 } // namespace plmk

@@ -27,7 +27,6 @@ public:
 
 protected:
     void texte_setzen() override;
-    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     void steuerung_setzen();

@@ -2,6 +2,7 @@
 
 #include "Tool_ISDN_Monitor.h"
 
+#include "Fensterfuehrung.h"
 #include "Fragefenster.h"
 #include "Meldungsfenster.h"
 #include "Mod_Debug.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -97,6 +97,7 @@ Tool_ISDN_Monitor_Telefonbuch::Tool_ISDN_Monitor_Telefonbuch(Tool_ISDN_Monitor* 
     else
         resize(std::max(px(b), px(kleinste_breite)), std::max(px(h), px(kleinste_hoehe)));
     Fenster_platzieren(this, wert("X", "-1000"), wert("Y", "-1000"));
+    Nebenfenster_einrichten(this, [this] { taste(true); }, [this] { taste(false); });
     laden();
     anordnen();
     const int zustand = wert("WindowState", "0");
@@ -422,26 +423,20 @@ void Tool_ISDN_Monitor_Telefonbuch::Neuer_Eintrag_aus_Anruf_Fenster(const QStrin
     p.name->setFocus();
 }
 
-void Tool_ISDN_Monitor_Telefonbuch::keyPressEvent(QKeyEvent* ereignis)
+void Tool_ISDN_Monitor_Telefonbuch::taste(bool annehmen)
 {
-    // Enter saves an open new entry; Escape cancels it, or closes the window.
-    const int taste = ereignis->key();
-    if (taste == Qt::Key_Escape || taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-        for (Seitenart s : {MSN, Anrufer}) {
-            if (!m_seiten[s].neu_modus)
-                continue;
-            if (taste == Qt::Key_Escape)
-                normal(s);
-            else if (m_seiten[s].speichern->isEnabled())
-                speichern(s);
-            return;
-        }
-        if (taste == Qt::Key_Escape) {
-            close();
-            return;
-        }
+    // Enter saves an open new entry, Escape cancels it; with none open both
+    // close the window (every other change is stored as it is made).
+    for (Seitenart s : {MSN, Anrufer}) {
+        if (!m_seiten[s].neu_modus)
+            continue;
+        if (!annehmen)
+            normal(s);
+        else if (m_seiten[s].speichern->isEnabled())
+            speichern(s);
+        return;
     }
-    Fenster::keyPressEvent(ereignis);
+    close();
 }
 
 void Tool_ISDN_Monitor_Telefonbuch::vom_Programm_schliessen()

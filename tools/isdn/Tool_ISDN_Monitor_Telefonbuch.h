@@ -43,9 +43,11 @@ protected:
     void texte_setzen() override;
     void beim_schliessen() override;
     void resizeEvent(QResizeEvent* ereignis) override;
-    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
+    // Enter (annehmen) and Escape.
+    void taste(bool annehmen);
+
     struct Seite {
         QString art;   // "MSN" or "Anrufer"
         QString datei;

@@ -1,5 +1,6 @@
 #include "Tool_Screenshot_Anzeigen.h"
 
+#include "Fensterfuehrung.h"
 #include "Mod_Platz.h"
 #include "Mod_Main_Einstellungen.h"
 
@@ -40,6 +41,7 @@ Tool_Screenshot_Anzeigen::Tool_Screenshot_Anzeigen(const QImage& aufnahme, const
     setMaximumSize(aufnahme.size().expandedTo(QSize(1, 1)));
     resize(QSize(640, 480).boundedTo(maximumSize()));
 
+    Nebenfenster_einrichten(this); // Escape and Enter close it
     laden();
 
     const int b = zahl("Width", "-1000");

@@ -1,5 +1,6 @@
 #include "Tool_Screenshot_Drucken.h"
 
+#include "Fensterfuehrung.h"
 #include "Mod_Platz.h"
 #include "Mod_Schrift.h"
 #include "Mod_Main_Einstellungen.h"
@@ -98,6 +99,7 @@ Tool_Screenshot_Drucken::Tool_Screenshot_Drucken(const QImage& aufnahme, QWidget
             [this](int i) { m_groesse = m_combo_groesse->itemData(i).toInt(); });
     connect(m_drucken, &QPushButton::clicked, this, &Tool_Screenshot_Drucken::cmd_Drucken_Click);
     connect(m_abbrechen, &QPushButton::clicked, this, [this] { close(); });
+    Nebenfenster_einrichten(this, [this] { m_drucken->click(); }, [this] { close(); });
 }
 
 Tool_Screenshot_Drucken::~Tool_Screenshot_Drucken()

@@ -1,5 +1,6 @@
 #include "Tool_Screenshot_Meldungen.h"
 
+#include "Fensterfuehrung.h"
 #include "Mod_Platz.h"
 #include "Mod_Schrift.h"
 #include "Mod_Variablen.h"
@@ -44,6 +45,8 @@ Tool_Screenshot_Msgbox_Zwischenablage::Tool_Screenshot_Msgbox_Zwischenablage(QWi
       m_am_ende(std::move(am_ende))
 {
     setWindowFlag(Qt::FramelessWindowHint);
+    // A moment's notice that closes itself when the copy is done: no key cuts it short.
+    Nebenfenster_einrichten(this, [] {}, [] {});
     m_text = new QLabel(text, this);
     m_text->setObjectName(QStringLiteral("lbl_Mldg1"));
     m_text->setFont(Tahoma(8.25));

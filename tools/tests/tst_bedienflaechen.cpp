@@ -14,10 +14,15 @@
 #include "Tool_Screenshot.h"
 #include "Tool_Weltzeituhr.h"
 #include "Tool_ISDN_Monitor.h"
+#include "Tool_ISDN_Monitor_Telefonbuch.h"
+#include "Tool_Kalender_3MK.h"
 
 #include "Main_Menue.h"
 
 #include "Main_Hauptfenster.h"
+#include "Main_Beenden_Msgbox.h"
+#include "Eingabefenster.h"
+#include "Mod_Host.h"
 #include "Mod_Programm.h"
 #include "Mod_Steuerelemente.h"
 #include "Mod_Variablen.h"
@@ -40,10 +45,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QTimer>
+#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QtTest>
 
@@ -230,10 +240,14 @@ bool ohne_befund(const QStringList& fehler)
 // What a case found in the windows it opened.
 struct Befund {
     QStringList fehler;
+    // A further check of every window checked here.
+    std::function<void(QWidget*)> auch;
 
     void pruefen(QWidget* fenster, const QString& zustand = {})
     {
         QCoreApplication::processEvents();
+        if (auch)
+            auch(fenster);
         const QString vorsatz = fenster->objectName()
             + (zustand.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(zustand)) + QStringLiteral(": ");
         for (const QString& f : ::pruefen(fenster))
@@ -519,6 +533,184 @@ const Nebenfenster nebenfenster[] = {
      }},
 };
 
+// The access key of a text: the letter or digit after its first single "&".
+QChar kuerzel(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].isLetterOrNumber() ? text[i + 1].toLower() : QChar();
+    }
+    return {};
+}
+
+// The entries among texts that share an access key, as messages for wo.
+QStringList doppelte_kuerzel(const QString& wo, const QStringList& texte)
+{
+    QMap<QChar, QStringList> nach_taste;
+    for (const QString& t : texte) {
+        if (const QChar k = kuerzel(t); !k.isNull())
+            nach_taste[k] << t;
+    }
+    QStringList fehler;
+    for (auto it = nach_taste.cbegin(); it != nach_taste.cend(); ++it) {
+        if (it.value().size() > 1)
+            fehler << QStringLiteral("%1: \"%2\" share %3").arg(wo, it.value().join(QStringLiteral("\", \"")), it.key());
+    }
+    return fehler;
+}
+
+// The controls of one window (or panel) the user reaches by access key.
+QStringList kuerzel_im_fenster(QWidget* fenster)
+{
+    QStringList texte;
+    for (QAbstractButton* b : fenster->findChildren<QAbstractButton*>()) {
+        if (sichtbar(b, fenster))
+            texte << b->text();
+    }
+    for (QGroupBox* g : fenster->findChildren<QGroupBox*>()) {
+        if (sichtbar(g, fenster))
+            texte << g->title();
+    }
+    for (QLabel* l : fenster->findChildren<QLabel*>()) {
+        if (l->buddy() && sichtbar(l, fenster))
+            texte << l->text();
+    }
+    return doppelte_kuerzel(fenster->objectName(), texte);
+}
+
+// Every menu of the program, each on its own.
+QStringList kuerzel_in_menues()
+{
+    QStringList fehler;
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* m = qobject_cast<QMenu*>(w);
+        if (!m)
+            continue;
+        QStringList texte;
+        for (QAction* a : m->actions()) {
+            if (a->isVisible() && !a->isSeparator())
+                texte << a->text();
+        }
+        fehler << doppelte_kuerzel(QStringLiteral("menu ") + m->objectName(), texte);
+    }
+    return fehler;
+}
+
+// Presses the key where the user's typing goes: the window's focused control, else the window.
+void druecken(QWidget* fenster, Qt::Key taste)
+{
+    QWidget* ziel = fenster->focusWidget() ? fenster->focusWidget() : fenster;
+    QTest::keyClick(ziel, taste);
+}
+
+// Whether the window of that name is shown.
+bool offen(const char* name)
+{
+    return offenes_fenster(QLatin1String(name)) != nullptr;
+}
+
+// A window with a choice: what Escape and Enter do in it. fall opens the
+// window as the program does, lets the user act, presses the key and checks
+// the outcome.
+struct Wahlfenster {
+    const char* name;
+    void (*fall)(Qt::Key taste, Fake_Dialoge& dialoge);
+};
+
+const Wahlfenster wahlfenster[] = {
+    {"exit question", [](Qt::Key taste, Fake_Dialoge&) {
+         int ja = 0;
+         auto* box = new Main_Beenden_Msgbox(nullptr, [&] { ++ja; });
+         box->zeigen();
+         druecken(box, taste);
+         QVERIFY(!offen("Main_Beenden_Msgbox"));
+         QCOMPARE(ja, taste == Qt::Key_Escape ? 0 : 1); // Escape is No
+     }},
+    {"input", [](Qt::Key taste, Fake_Dialoge&) {
+         QStringList ok;
+         auto* f = new Eingabefenster(QStringLiteral("Tool_Alarm_Input"), nullptr);
+         f->zeigen(QStringLiteral("Alarm"), QStringLiteral("Message:"), QStringLiteral("old"),
+                   [&](const QString& t) { ok << t; });
+         QTest::keyClicks(f->focusWidget(), QStringLiteral("new"));
+         druecken(f, taste);
+         QVERIFY(!offen("Tool_Alarm_Input"));
+         QCOMPARE(ok, taste == Qt::Key_Escape ? QStringList() : QStringList{QStringLiteral("new")});
+     }},
+    {"three-month filter", [](Qt::Key taste, Fake_Dialoge&) {
+         auto* k = new Tool_Kalender;
+         QTest::mouseDClick(kind(k, "Kalender_Label(20)"), Qt::LeftButton);
+         auto* kalender = qobject_cast<Tool_Kalender_3MK*>(offenes_fenster(QStringLiteral("Tool_Kalender_3MK")));
+         QVERIFY(kalender);
+         kind<QAbstractButton>(kalender, "cmdTBar")->click();
+         kind<QAbstractButton>(kalender, "cmdFilterEdit")->click();
+         QWidget* filter = offenes_fenster(QStringLiteral("Tool_Kalender_3MK_Filter"));
+         QVERIFY(filter);
+         const bool vorher = kalender->Werte().filter_heute;
+         kind<QAbstractButton>(filter, "CheckAktuellerTag")->click();
+         druecken(filter, taste);
+         QVERIFY(!offen("Tool_Kalender_3MK_Filter"));
+         QCOMPARE(kalender->Werte().filter_heute, taste == Qt::Key_Escape ? vorher : !vorher);
+     }},
+    {"screenshot print", [](Qt::Key taste, Fake_Dialoge& dialoge) {
+         kind<QAbstractButton>(mit_aufnahme(), "cmd_Drucken")->click();
+         QWidget* f = offenes_fenster(QStringLiteral("Tool_Screenshot_Drucken"));
+         QVERIFY(f);
+         druecken(f, taste);
+         // Enter prints: the print dialog is asked (and here cancelled).
+         QCOMPARE(dialoge.druckanfragen, taste == Qt::Key_Escape ? 0 : 1);
+         QVERIFY(!offen("Tool_Screenshot_Drucken"));
+     }},
+    {"phonebook, new entry", [](Qt::Key taste, Fake_Dialoge&) {
+         static Qt::Key gedrueckt;
+         gedrueckt = taste;
+         Befund b;
+         mit_anrufen([](Befund&, Tool_ISDN_Monitor& m) {
+             m.Telefonbuch_zeigen();
+             auto* buch = qobject_cast<Tool_ISDN_Monitor_Telefonbuch*>(
+                 offenes_fenster(QStringLiteral("Tool_ISDN_Monitor_Telefonbuch")));
+             QVERIFY(buch);
+             kind<QAbstractButton>(buch, "cmd_Anrufer_Neu")->click();
+             QTest::keyClicks(kind(buch, "tb_Anrufer_Nummer"), QStringLiteral("0301"));
+             QTest::keyClicks(kind(buch, "tb_Anrufer_Name"), QStringLiteral("Ann"));
+             const int vorher = buch->liste(Tool_ISDN_Monitor_Telefonbuch::Anrufer).anzahl();
+             druecken(buch, gedrueckt);
+             // Escape drops the new entry, Enter saves it; the window stays.
+             QVERIFY(offen("Tool_ISDN_Monitor_Telefonbuch"));
+             QCOMPARE(buch->liste(Tool_ISDN_Monitor_Telefonbuch::Anrufer).anzahl(),
+                      vorher + (gedrueckt == Qt::Key_Escape ? 0 : 1));
+             druecken(buch, Qt::Key_Escape);
+             QVERIFY(!offen("Tool_ISDN_Monitor_Telefonbuch"));
+         }, b);
+     }},
+    {"zone chooser, choosing", [](Qt::Key taste, Fake_Dialoge&) {
+         const QString uhr = QStringLiteral("Tool_Weltzeituhr"), zone = QStringLiteral("Zeitzone");
+         Einstellung_setzen(uhr, zone, QStringLiteral("America/New_York"));
+         auto* w = new Tool_Weltzeituhr;
+         kind<QAbstractButton>(w, "cmd_Zeitzone_aendern")->click();
+         QWidget* f = offenes_fenster(QStringLiteral("Tool_Weltzeituhr_Zeitzone2"));
+         QVERIFY(f);
+         kind<QAbstractButton>(f, "cmd_Zone_Aendern")->click();
+         auto* liste = kind<QListWidget>(f, "List_Zeitzone2");
+         const auto treffer = liste->findItems(QStringLiteral("Asia/Tokyo"), Qt::MatchExactly);
+         QVERIFY(!treffer.isEmpty());
+         liste->setCurrentItem(treffer.first());
+         druecken(f, taste);
+         // Either key leaves the page for the overview; only Enter takes the zone.
+         QVERIFY(offen("Tool_Weltzeituhr_Zeitzone2"));
+         QVERIFY(!kind(f, "cmd_OK")->isHidden());
+         QCOMPARE(Einstellung(uhr, zone, {}),
+                  taste == Qt::Key_Escape ? QStringLiteral("America/New_York") : QStringLiteral("Asia/Tokyo"));
+         druecken(f, Qt::Key_Escape);
+         QVERIFY(!offen("Tool_Weltzeituhr_Zeitzone2"));
+         delete w;
+     }},
+};
+
 } // namespace
 
 class TstBedienflaechen : public QObject {
@@ -632,6 +824,232 @@ private slots:
         Fenstertest::fall_ende();
         QVERIFY2(ohne_befund(befund.fehler),
                  qPrintable(QStringLiteral("%1 texts do not fit (listed above)").arg(befund.fehler.size())));
+    }
+
+    void access_keys_unique_data()
+    {
+        QTest::addColumn<int>("fenster");
+        QTest::addColumn<QString>("sprache");
+        const std::pair<const char*, const char*> sprachen[] = {
+            {"German", "Deutsch"}, {"English", "Englisch"}, {"Spanish", "Spanisch"}};
+        for (const auto& [name, sprache] : sprachen) {
+            QTest::addRow("main window and menus, %s", name) << -1 << QString::fromLatin1(sprache);
+            for (int i = 0; i < int(std::size(nebenfenster)); ++i)
+                QTest::addRow("%s, %s", nebenfenster[i].name, name) << i << QString::fromLatin1(sprache);
+        }
+    }
+
+    // No two entries of one menu, panel or window share an access key (the
+    // built-in texts: the data folder is empty).
+    void access_keys_unique()
+    {
+        QFETCH(int, fenster);
+        QFETCH(QString, sprache);
+        Werkzeugumgebung umgebung;
+        umgebung.uhr.zeit = utc(2025, 7, 15, 10);
+        TZ_setzen tz(QByteArray("Europe/Berlin"));
+        Fake_Dialoge dialoge;
+        Dialog_ersetzen dialog_ersatz(&dialoge);
+        programm_frisch();
+        Sprache_setzen(sprache);
+
+        QStringList fehler;
+        if (fenster < 0) {
+            Main_Hauptfenster* h = Hauptfenster_holen();
+            h->show();
+            for (int i = 0; i < h->Hauptmenue()->count(); ++i) {
+                h->Hauptmenue()->setCurrentIndex(i);
+                emit h->Hauptmenue()->activated(i);
+                for (QWidget* w : h->Workspace()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (w->isVisibleTo(h->Workspace()))
+                        fehler << kuerzel_im_fenster(w);
+                }
+            }
+        } else {
+            Befund befund;
+            befund.auch = [&](QWidget* f) { fehler << kuerzel_im_fenster(f); };
+            nebenfenster[fenster].oeffnen(befund, umgebung.uhr);
+        }
+        fehler << kuerzel_in_menues();
+        fehler.removeDuplicates();
+        Programm_zuruecksetzen();
+        Fenstertest::fall_ende();
+        QVERIFY2(ohne_befund(fehler), qPrintable(QStringLiteral("%1 access keys clash (listed above)").arg(fehler.size())));
+    }
+
+    void escape_and_enter_close_data()
+    {
+        QTest::addColumn<int>("fenster");
+        QTest::addColumn<int>("taste");
+        for (int i = 0; i < int(std::size(nebenfenster)); ++i) {
+            QTest::addRow("%s, Escape", nebenfenster[i].name) << i << int(Qt::Key_Escape);
+            QTest::addRow("%s, Enter", nebenfenster[i].name) << i << int(Qt::Key_Return);
+        }
+    }
+
+    // Every window that stands on its own closes with Escape and with Enter
+    // (where Enter is OK or Yes), pressed where the user's typing goes.
+    void escape_and_enter_close()
+    {
+        QFETCH(int, fenster);
+        QFETCH(int, taste);
+        Werkzeugumgebung umgebung;
+        umgebung.uhr.zeit = utc(2025, 7, 15, 10);
+        TZ_setzen tz(QByteArray("Europe/Berlin"));
+        Fake_Dialoge dialoge;
+        Dialog_ersetzen dialog_ersatz(&dialoge);
+        programm_frisch();
+        Sprache_setzen(QStringLiteral("Englisch"));
+
+        QStringList fehler;
+        QStringList gedrueckt;
+        Befund befund;
+        befund.auch = [&](QWidget* f) {
+            // The first window the case opens; a panel or the splash is none of these.
+            const QString name = f->objectName();
+            if (!gedrueckt.isEmpty() || !f->isWindow() || name == u"Main_SplashScreen"
+                || name.startsWith(u"Container_") || name == u"Tool_Screenshot_Msgbox_Zwischenablage")
+                return;
+            gedrueckt << name;
+            // The case goes on with the window: closed, it must still exist.
+            f->setAttribute(Qt::WA_DeleteOnClose, false);
+            // The debug window asks once more before it goes.
+            QTimer::singleShot(0, [] {
+                if (QWidget* frage = QApplication::activeModalWidget())
+                    frage->close();
+            });
+            // A push button with the focus takes Enter as a click.
+            auto* knopf = qobject_cast<QPushButton*>(f->focusWidget());
+            QSignalSpy klicks(knopf ? knopf : f, knopf ? SIGNAL(clicked(bool)) : SIGNAL(destroyed(QObject*)));
+            druecken(f, Qt::Key(taste));
+            if (knopf && taste != Qt::Key_Escape) {
+                if (klicks.count() != 1)
+                    fehler << name + QStringLiteral(": Enter did not click the focused ") + knopf->objectName();
+            } else if (f->isVisible()) {
+                fehler << name + QStringLiteral(" stayed open");
+            }
+        };
+        nebenfenster[fenster].oeffnen(befund, umgebung.uhr);
+        Programm_zuruecksetzen();
+        Fenstertest::fall_ende();
+        QVERIFY2(ohne_befund(fehler), "a window stayed open (listed above)");
+    }
+
+    void escape_cancels_enter_accepts_data()
+    {
+        QTest::addColumn<int>("fall");
+        QTest::addColumn<int>("taste");
+        for (int i = 0; i < int(std::size(wahlfenster)); ++i) {
+            QTest::addRow("%s, Escape", wahlfenster[i].name) << i << int(Qt::Key_Escape);
+            QTest::addRow("%s, Enter", wahlfenster[i].name) << i << int(Qt::Key_Enter);
+        }
+    }
+
+    // In a window with a choice Escape changes nothing and Enter takes it.
+    void escape_cancels_enter_accepts()
+    {
+        QFETCH(int, fall);
+        QFETCH(int, taste);
+        Werkzeugumgebung umgebung;
+        umgebung.uhr.zeit = utc(2025, 7, 15, 10);
+        TZ_setzen tz(QByteArray("Europe/Berlin"));
+        Fake_Dialoge dialoge;
+        Dialog_ersetzen dialog_ersatz(&dialoge);
+        programm_frisch();
+        Sprache_setzen(QStringLiteral("Englisch"));
+        wahlfenster[fall].fall(Qt::Key(taste), dialoge);
+        Programm_zuruecksetzen();
+        Fenstertest::fall_ende();
+    }
+
+    void windows_belong_to_the_main_window_data()
+    {
+        QTest::addColumn<int>("fenster");
+        QTest::addColumn<bool>("im_tray");
+        for (int i = 0; i < int(std::size(nebenfenster)); ++i) {
+            QTest::addRow("%s, main window shown", nebenfenster[i].name) << i << false;
+            QTest::addRow("%s, main window in the tray", nebenfenster[i].name) << i << true;
+        }
+    }
+
+    // Over a shown main window every window the program opens belongs to it
+    // (the desktop keeps it above); with the main window in the tray it is
+    // shown all the same, on its own.
+    void windows_belong_to_the_main_window()
+    {
+        QFETCH(int, fenster);
+        QFETCH(bool, im_tray);
+        Werkzeugumgebung umgebung;
+        umgebung.uhr.zeit = utc(2025, 7, 15, 10);
+        TZ_setzen tz(QByteArray("Europe/Berlin"));
+        Fake_Dialoge dialoge;
+        Dialog_ersetzen dialog_ersatz(&dialoge);
+        programm_frisch();
+        Sprache_setzen(QStringLiteral("Englisch"));
+        // Opened as the main window loads, before it shows: on their own.
+        if (qstrcmp(nebenfenster[fenster].name, "translation") == 0 || qstrcmp(nebenfenster[fenster].name, "debug") == 0)
+            QSKIP("opened before the main window shows");
+        Main_Hauptfenster* h = Hauptfenster_holen();
+        h->show();
+        if (im_tray)
+            h->in_den_Systray();
+
+        QStringList fehler;
+        Befund befund;
+        befund.auch = [&](QWidget* f) {
+            if (!f->isWindow() || f == h || f->objectName() == u"Main_SplashScreen"
+                || f->objectName().startsWith(u"Container_"))
+                return;
+            QWindow* besitzer = f->windowHandle() ? f->windowHandle()->transientParent() : nullptr;
+            if (!f->isVisible())
+                fehler << f->objectName() + QStringLiteral(" not shown");
+            else if (!im_tray && besitzer != h->windowHandle())
+                fehler << f->objectName() + QStringLiteral(" does not belong to the main window");
+            else if (im_tray && besitzer && !besitzer->isVisible())
+                fehler << f->objectName() + QStringLiteral(" belongs to the hidden main window");
+        };
+        nebenfenster[fenster].oeffnen(befund, umgebung.uhr);
+        fehler.removeDuplicates();
+        Programm_zuruecksetzen();
+        Fenstertest::fall_ende();
+        QVERIFY2(ohne_befund(fehler), "windows without their owner (listed above)");
+    }
+
+    // Shift+F10 and the menu key open the program menu under its handle,
+    // from the window and from the module list with the focus.
+    void keyboard_opens_the_program_menu_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("mit");
+        QTest::addColumn<bool>("liste");
+        QTest::newRow("Shift+F10, window") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("Shift+F10, module list") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("menu key, window") << int(Qt::Key_Menu) << int(Qt::NoModifier) << false;
+        QTest::newRow("menu key, module list") << int(Qt::Key_Menu) << int(Qt::NoModifier) << true;
+    }
+
+    void keyboard_opens_the_program_menu()
+    {
+        QFETCH(int, taste);
+        QFETCH(int, mit);
+        QFETCH(bool, liste);
+        programm_frisch();
+        Main_Hauptfenster* h = Hauptfenster_holen();
+        h->show();
+        QMenu* menue = Menue().mnuProgramm();
+        QVERIFY(!menue->isVisible());
+        QWidget* ziel = liste ? static_cast<QWidget*>(h->Hauptmenue()) : h;
+        QTest::keyClick(ziel, Qt::Key(taste), Qt::KeyboardModifiers(mit));
+        QVERIFY(menue->isVisible());
+        const QWidget* anfasser = kind(h, "Anfasser_Systemmenü"); // named as the window names it
+        QVERIFY(anfasser);
+        QCOMPARE(menue->pos(), anfasser->mapToGlobal(QPoint(0, anfasser->height())));
+        menue->close();
+        // F10 alone is no menu key.
+        QTest::keyClick(ziel, Qt::Key_F10);
+        QVERIFY(!menue->isVisible());
+        Programm_zuruecksetzen();
+        Fenstertest::fall_ende();
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "datum_logik.h"
 
+#include "Fensterfuehrung.h"
 #include "Mod_Platz.h"
 #include "Mod_Steuerelemente.h"
 #include "Mod_Host.h"
@@ -237,6 +238,7 @@ Tool_Kalender_3MK::Tool_Kalender_3MK()
 
     Layout_anwenden();
     AktuellenMonatZuweisen();
+    Nebenfenster_einrichten(this); // Escape and Enter close it
     laden(); // texts fill the lists
     {
         const QSignalBlocker s1(m_combo_erster), s2(m_combo_aktuell);

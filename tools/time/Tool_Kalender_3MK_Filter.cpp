@@ -1,6 +1,7 @@
 #include "Tool_Kalender_3MK_Filter.h"
 #include "Tool_Kalender_3MK.h"
 
+#include "Fensterfuehrung.h"
 #include "Mod_Platz.h"
 #include "Mod_Schrift.h"
 #include "Mod_Skin.h"
@@ -58,6 +59,7 @@ Tool_Kalender_3MK_Filter::Tool_Kalender_3MK_Filter(Tool_Kalender_3MK* kalender)
             m_kalender->Filter_uebernehmen(heute_markieren, tage);
     });
     connect(m_abbruch, &QPushButton::clicked, this, &QWidget::close);
+    Nebenfenster_einrichten(this, [this] { m_ok->click(); }, [this] { close(); });
     laden();
 }
 

@@ -3,6 +3,7 @@
 #include "Tool_Weltzeituhr.h"
 #include "zeitzonen.h"
 
+#include "Fensterfuehrung.h"
 #include "Mod_Steuerelemente.h"
 #include "Mod_Platz.h"
 #include "Mod_Schrift.h"
@@ -74,15 +75,19 @@ QLabel* Tool_Weltzeituhr_Zeitzone2::ausgabe(QWidget* eltern, const QString& name
 }
 
 Tool_Weltzeituhr_Zeitzone2::Tool_Weltzeituhr_Zeitzone2(Tool_Weltzeituhr* uhr)
-    : Fenster(abschnitt, Textziel::Modul, nullptr,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                  | Qt::WindowCloseButtonHint),
-      m_uhr(uhr)
+    : Fenster(abschnitt, Textziel::Modul, nullptr, Festfenster_Flags), m_uhr(uhr)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFont(Tahoma(8.25));
-    Farbrolle_setzen(this, Farbrolle::Fenster);
-    setFixedSize(px(breite), px(knopf_oben + 375 + 180));
+    // On the choosing page Enter takes the zone and Escape goes back; on the
+    // overview both close.
+    Festfenster_einrichten(
+        this, QSize(px(breite), px(knopf_oben + 375 + 180)),
+        [this] { (m_ok->isHidden() ? m_uebernehmen : m_ok)->click(); },
+        [this] {
+            if (m_ok->isHidden())
+                m_abbrechen->click();
+            else
+                close();
+        });
 
     // Overview page: the system zone above the chosen zone.
     m_aktuell.rahmen = rahmen(this, "Frame_Aktuelle_Zone", px(links, 60, rahmenbreite, 1200));
