@@ -42,10 +42,10 @@ QString erwartet(QString w)
 }
 
 // Names the program itself uses: no brackets, no '=', no line breaks, not
-// a comment, not blank at either end.
+// a comment, not blank at either end, no BOM in front (the reader drops it).
 bool brauchbarer_name(const QString& n, bool abschnitt)
 {
-    if (n.isEmpty() || n.trimmed() != n || n.startsWith(u';') || n.startsWith(u'['))
+    if (n.isEmpty() || n.trimmed() != n || n.startsWith(u';') || n.startsWith(u'[') || n.startsWith(QChar(0xFEFF)))
         return false;
     for (QChar c : n) {
         if (c == u'\r' || c == u'\n' || c == QChar(u'\0') || c == u']' || (!abschnitt && c == u'='))

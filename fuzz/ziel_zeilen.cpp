@@ -11,9 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 {
     const QByteArray bytes(reinterpret_cast<const char*>(daten), qsizetype(groesse));
     const auto alle = plmk::plattform::zeilen_lesen(bytes);
-    // Written with a BOM, as a file whose first line starts with U+FEFF
-    // must be to keep it.
-    QByteArray neu("\xEF\xBB\xBF");
+    QByteArray neu;
     for (const QString& z : alle.zeilen) {
         PLMK_PRUEFEN(!z.contains(u'\n'), "a line holds a line feed");
 

@@ -9,9 +9,7 @@ namespace plmk::plattform {
 Gelesene_Zeilen zeilen_lesen(const QByteArray& bytes, const Zeilenpruefung& pruefung)
 {
     Gelesene_Zeilen ergebnis;
-    // A BOM belongs to the file, not to its first line; further down the
-    // same bytes are a character of the text and stay.
-    qsizetype anfang = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    qsizetype anfang = 0;
     while (anfang < bytes.size()) {
         qsizetype ende = bytes.indexOf('\n', anfang);
         const qsizetype naechste = ende < 0 ? bytes.size() : ende + 1;
@@ -19,9 +17,16 @@ Gelesene_Zeilen zeilen_lesen(const QByteArray& bytes, const Zeilenpruefung& prue
             ende = bytes.size();
         else if (ende > anfang && bytes.at(ende - 1) == '\r')
             --ende;
+        // A BOM is no text: the file's, or one that came with a file joined
+        // onto another, at any line's start (several of them, too). Dropped
+        // there, a line never starts with one, so lines written back read
+        // the same in any order.
+        qsizetype von = anfang;
+        while (ende - von >= 3 && QByteArrayView(bytes).sliced(von, 3) == "\xEF\xBB\xBF")
+            von += 3;
         // Decoded line by line: one line in the old code page must not turn
         // the whole file into it.
-        const QString zeile = dateitext_dekodieren(bytes.sliced(anfang, ende - anfang));
+        const QString zeile = dateitext_dekodieren(bytes.sliced(von, ende - von));
         if (!pruefung || pruefung(zeile))
             ergebnis.zeilen.append(zeile);
         else

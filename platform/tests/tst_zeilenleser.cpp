@@ -29,11 +29,14 @@ private slots:
             << QByteArray("Gr\xc3\xbc\xc3\x9f" "e\r\nGr\xfc\xdf" "e\r\n")
             << QStringList{QStringLiteral("Grüße"), QStringLiteral("Grüße")} << 0;
         QTest::newRow("UTF-8 BOM dropped") << QByteArray("\xef\xbb\xbf" "a\n") << QStringList{"a"} << 0;
+        QTest::newRow("BOMs at the start all dropped") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf" "a\n") << QStringList{"a"} << 0;
         QTest::newRow("BOM before an old code page line dropped")
             << QByteArray("\xef\xbb\xbf" "\xe4\n") << QStringList{QStringLiteral("ä")} << 0;
-        // Only the file's start is a BOM; further down it is a character.
-        QTest::newRow("BOM inside the file kept")
-            << QByteArray("a\n\xef\xbb\xbf" "b\n") << QStringList{"a", QStringLiteral("\uFEFFb")} << 0;
+        // Two files joined: the second's BOM is no part of its first line.
+        QTest::newRow("BOM at a later line's start dropped")
+            << QByteArray("a\n\xef\xbb\xbf" "b\n") << QStringList{"a", "b"} << 0;
+        QTest::newRow("BOM inside a line kept")
+            << QByteArray("a\xef\xbb\xbf" "b\n") << QStringList{QStringLiteral("a\uFEFFb")} << 0;
         QTest::newRow("bad lines skipped, the rest kept")
             << QByteArray("1+-+a\r\nkaputt\r\n2+-+b\r\n\r\n3+-+\xe4\r\n")
             << QStringList{"1+-+a", "2+-+b", QStringLiteral("3+-+ä")} << 2;
