@@ -66,11 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const QByteArray einmal = d.bytes();
     const Inhalt wieder = Inhalt::aus_bytes(einmal);
     PLMK_PRUEFEN(wieder.bytes() == einmal, "formatting is not a fixed point");
-    const auto vorher = alle_werte(d);
-    PLMK_PRUEFEN(alle_werte(wieder) == vorher, "a value reads differently after writing the file");
+    // Every read is worked out from the parsed lines: the same lines, the
+    // same values (checked line by line, which keeps a run fast).
+    PLMK_PRUEFEN(wieder.zeilen() == d.zeilen(), "a line parses differently after writing the file");
 
     if (trenner < 0)
         return 0;
+    const auto vorher = alle_werte(d);
     const QList<QByteArray> teile = alles.mid(trenner + 2).split('\1');
     if (teile.size() != 3)
         return 0;

@@ -17,21 +17,22 @@ using Zeile = Inhalt::Zeile;
 
 Zeile zerlegen(const QString& text)
 {
+    // Views until a part is kept: settings files are read at every start.
     Zeile z;
     z.text = text;
-    const QString t = text.trimmed();
+    const QStringView t = QStringView(text).trimmed();
     if (t.startsWith(u'[')) {
         z.art = Zeile::Kopf;
         const qsizetype ende = t.indexOf(u']');
-        z.name = (ende < 0 ? t.mid(1) : t.mid(1, ende - 1)).trimmed();
+        z.name = (ende < 0 ? t.sliced(1) : t.sliced(1, ende - 1)).trimmed().toString();
     } else if (!t.startsWith(u';')) {
         const qsizetype gleich = text.indexOf(u'=');
         if (gleich > 0) {
-            QString schluessel = text.left(gleich).trimmed();
+            const QStringView schluessel = QStringView(text).left(gleich).trimmed();
             if (!schluessel.isEmpty()) {
                 z.art = Zeile::Eintrag;
-                z.name = schluessel;
-                z.roh = text.mid(gleich + 1).trimmed();
+                z.name = schluessel.toString();
+                z.roh = QStringView(text).sliced(gleich + 1).trimmed().toString();
             }
         }
     }

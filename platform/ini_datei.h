@@ -63,7 +63,10 @@ public:
         Art art = Sonstige;
         QString name; // section name (Kopf) or key (Eintrag), trimmed
         QString roh;  // Eintrag: text after the first '=', trimmed
+        bool operator==(const Zeile&) const = default;
     };
+    // The lines as parsed; every read is worked out from them.
+    const QList<Zeile>& zeilen() const { return m_zeilen; }
 
 private:
     qsizetype finde_eintrag(const QString& abschnitt, const QString& schluessel) const;

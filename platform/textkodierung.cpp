@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace plmk {
 
 namespace {
@@ -15,7 +17,7 @@ constexpr char16_t cp1252_hoch[32] = {
 };
 } // namespace
 
-QString windows1252_dekodieren(const QByteArray& bytes)
+QString windows1252_dekodieren(QByteArrayView bytes)
 {
     QString text;
     text.reserve(bytes.size());
@@ -29,8 +31,11 @@ QString windows1252_dekodieren(const QByteArray& bytes)
     return text;
 }
 
-QString dateitext_dekodieren(const QByteArray& bytes)
+QString dateitext_dekodieren(QByteArrayView bytes)
 {
+    // Most lines are plain ASCII: no decoder needed.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())

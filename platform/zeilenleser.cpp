@@ -26,7 +26,7 @@ Gelesene_Zeilen zeilen_lesen(const QByteArray& bytes, const Zeilenpruefung& prue
             von += 3;
         // Decoded line by line: one line in the old code page must not turn
         // the whole file into it.
-        const QString zeile = dateitext_dekodieren(bytes.sliced(von, ende - von));
+        const QString zeile = dateitext_dekodieren(QByteArrayView(bytes).sliced(von, ende - von));
         if (!pruefung || pruefung(zeile))
             ergebnis.zeilen.append(zeile);
         else
