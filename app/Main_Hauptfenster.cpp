@@ -346,6 +346,14 @@ void Main_Hauptfenster::closeEvent(QCloseEvent* ereignis)
 
 bool Main_Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    if (ereignis->type() == QEvent::Expose && objekt == windowHandle() && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != this && w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+                w->raise();
+        }
+        return false;
+    }
     if (ereignis->type() == QEvent::MouseButtonPress && objekt == m_anfasser_drag) {
         if (QWindow* w = windowHandle())
             w->startSystemMove();
@@ -381,6 +389,15 @@ void Main_Hauptfenster::Programmmenue_zeigen()
 
 bool Main_Hauptfenster::event(QEvent* ereignis)
 {
+    // Windows shown before the main window's first showing (the debug and
+    // translation windows of a start with /debug or /translate) would end
+    // up behind it: once it is on the screen, they are put back on top.
+    // The desktop stacks the main window as it maps it, so this waits for
+    // the first exposure.
+    if (ereignis->type() == QEvent::Show && !m_gezeigt && windowHandle()) {
+        m_gezeigt = true;
+        windowHandle()->installEventFilter(this);
+    }
     // Shift+F10 and the menu key open the program menu, unless the control
     // with the focus used them itself (they reach the window only then).
     if (ereignis->type() == QEvent::KeyPress) {

@@ -71,6 +71,7 @@ private:
     void ansicht_uebernehmen();
     void auswaehlen(int position);
 
+    bool m_gezeigt = false; // shown once already
     QLabel* m_kopf;
     QComboBox* m_liste;
     QLabel* m_workspace;

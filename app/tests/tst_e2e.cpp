@@ -183,6 +183,29 @@ private slots:
         QVERIFY(p->waitForFinished(10000));
     }
 
+    // The debug windows of a /debug start open before the main window; once
+    // it shows, they are on top of it, not behind it.
+    void start_windows_stay_above_the_main_window()
+    {
+        QProcess* p = starten(m_tmp.filePath(QStringLiteral("debug")), {QStringLiteral("/debug")});
+        QTRY_VERIFY_WITH_TIMEOUT(hauptfenster().isValid(), 40000);
+        // The root's children, the topmost first.
+        const auto oben = [this](const QString& name) {
+            return xwininfo({QStringLiteral("-root"), QStringLiteral("-children")}).indexOf(u'"' + name + u'"');
+        };
+        const auto unter_debug = [&] {
+            const qsizetype haupt = oben(QStringLiteral("pellmark toolbox"));
+            const qsizetype debug = oben(QStringLiteral("Debug"));
+            const qsizetype cd = oben(QStringLiteral("Tool_CD_Player_Control_Panel"));
+            return haupt >= 0 && debug >= 0 && cd >= 0 && debug < haupt && cd < haupt;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(unter_debug(), 5000);
+        QTest::qWait(500); // and it stays so
+        QVERIFY2(unter_debug(), qPrintable(xwininfo({QStringLiteral("-root"), QStringLiteral("-children")})));
+        p->kill(); // a /debug end asks about its log
+        QVERIFY(p->waitForFinished(10000));
+    }
+
     void autorun_shows_only_the_tray_icon()
     {
         const QString daten = m_tmp.filePath(QStringLiteral("autorun"));
