@@ -119,6 +119,10 @@ private slots:
         QTest::mouseClick(an, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(treiber->hoert(), 3000); // the listen request, on the panel's own timer
 
+        // The recording runs before the call comes (a loaded machine may
+        // start it late), so the silence before the ring is heard too.
+        QTRY_VERIFY_WITH_TIMEOUT(Pulse_Mitschnitt::Frames(ohr.proben()) >= Pulse_Mitschnitt::Frames_ms(200), 10000);
+
         // The adapter's seconds pass; the panel's next poll fetches the call.
         m_uhr.weiter(2000);
         QTRY_VERIFY_WITH_TIMEOUT(m.liste().anzahl() == 1, 3000);
