@@ -41,14 +41,8 @@ const QTemporaryDir& ordner()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
-    const QString pfad = ordner().filePath(QStringLiteral("disc.cue"));
-    {
-        QFile f(pfad);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || f.write(reinterpret_cast<const char*>(daten), qint64(groesse)) != qint64(groesse))
-            std::abort();
-    }
-    const Cd_Abbild a = Cd_Abbild_lesen(pfad);
+    static const QString pfad = ordner().filePath(QStringLiteral("disc.cue"));
+    const Cd_Abbild a = Cd_Abbild_aus_text(QByteArray(reinterpret_cast<const char*>(daten), qsizetype(groesse)), pfad);
     const Cd_Inhalt& d = a.inhalt;
     if (d.titelzahl() == 0) {
         PLMK_PRUEFEN(!a.problem.isEmpty(), "no disc, and no reason told");

@@ -8,20 +8,33 @@
 #include "ini_datei.h"
 #include "pruefen.h"
 
+#include <QHash>
+
 #include <cstdint>
 
 using plmk::ini::Inhalt;
 
 namespace {
 
-QList<std::tuple<QString, QString, std::optional<QString>>> alle_werte(const Inhalt& d)
+// The raw text of every entry a read finds, by section and key (folded as
+// the store compares them): the first of its name in file order, as a read
+// takes it. One pass, so big files keep a run fast.
+QHash<QString, QString> erste_eintraege(const Inhalt& d)
 {
-    QList<std::tuple<QString, QString, std::optional<QString>>> werte;
-    for (const QString& a : d.abschnitte()) {
-        for (const QString& s : d.schluessel(a))
-            werte.append({a, s, d.wert(a, s)});
+    QHash<QString, QString> eintraege;
+    QString abschnitt;
+    bool in_abschnitt = false;
+    for (const Inhalt::Zeile& z : d.zeilen()) {
+        if (z.art == Inhalt::Zeile::Kopf) {
+            abschnitt = z.name().toString().toCaseFolded();
+            in_abschnitt = true;
+        } else if (in_abschnitt && z.art == Inhalt::Zeile::Eintrag) {
+            const QString name = abschnitt + u'\n' + z.name().toString().toCaseFolded();
+            if (!eintraege.contains(name))
+                eintraege.insert(name, z.roh().toString());
+        }
     }
-    return werte;
+    return eintraege;
 }
 
 // What a read gives back for a written value: one line, no NULs, at most
@@ -72,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     if (trenner < 0)
         return 0;
-    const auto vorher = alle_werte(d);
+    const auto vorher = erste_eintraege(d);
     const QList<QByteArray> teile = alles.mid(trenner + 2).split('\1');
     if (teile.size() != 3)
         return 0;
@@ -89,10 +102,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                      QStringLiteral("[%1] %2 reads back as \"%3\"")
                          .arg(abschnitt, schluessel, i->wert(abschnitt, schluessel).value_or(QStringLiteral("<none>"))));
     }
-    for (const auto& [a, s, w] : vorher) {
-        if (a.compare(abschnitt, Qt::CaseInsensitive) == 0 && s.compare(schluessel, Qt::CaseInsensitive) == 0)
+    const QString geschrieben_name = abschnitt.toCaseFolded() + u'\n' + schluessel.toCaseFolded();
+    const auto nachher = erste_eintraege(geschrieben);
+    for (auto it = vorher.cbegin(); it != vorher.cend(); ++it) {
+        if (it.key() == geschrieben_name)
             continue;
-        PLMK_PRUEFEN(geschrieben.wert(a, s) == w, QStringLiteral("writing changed [%1] %2").arg(a, s));
+        PLMK_PRUEFEN(nachher.value(it.key()) == it.value(), QStringLiteral("writing changed %1").arg(it.key()));
     }
     return 0;
 }

@@ -6,35 +6,15 @@
 #include "zeilenleser.h"
 #include "pruefen.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <cstdint>
 
 using plmk::Namensliste;
-
-namespace {
-
-QString datei(const QByteArray& inhalt)
-{
-    // One scratch file for every run, in memory where the system has it.
-    static QTemporaryDir ordner(QFile::exists(QStringLiteral("/dev/shm")) ? QStringLiteral("/dev/shm/plmk-fuzz-XXXXXX")
-                                                                       : QString());
-    const QString pfad = ordner.filePath(QStringLiteral("telbuch.dat"));
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(inhalt) != inhalt.size())
-        std::abort();
-    return pfad;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(daten), qsizetype(groesse));
     Namensliste liste;
-    const int uebersprungen = liste.ListeRead(datei(bytes));
-    PLMK_PRUEFEN(uebersprungen >= 0, "a readable file was not read");
+    const int uebersprungen = liste.Liste_aus_bytes(bytes);
     int zeilen = 0; // empty lines are passed over
     for (const QString& z : plmk::plattform::zeilen_lesen(bytes).zeilen)
         zeilen += z.isEmpty() ? 0 : 1;
@@ -48,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
     const QByteArray geschrieben = liste.Dateiinhalt();
     Namensliste wieder;
-    PLMK_PRUEFEN(wieder.ListeRead(datei(geschrieben)) == 0, "a written file has lines that are skipped");
+    PLMK_PRUEFEN(wieder.Liste_aus_bytes(geschrieben) == 0, "a written file has lines that are skipped");
     PLMK_PRUEFEN(wieder.Dateiinhalt() == geschrieben, "writing the list is not a fixed point");
     return 0;
 }

@@ -173,11 +173,19 @@ Cd_Abbild Cd_Abbild_lesen(const QString& cue_pfad)
         a.problem = QStringLiteral("CD image %1: too large for a CUE sheet").arg(cue_pfad);
         return a;
     }
-    const Gelesene_Zeilen gelesen = datei_zeilen_lesen(cue_pfad);
-    if (!gelesen.gelesen) {
+    QFile datei(cue_pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
         a.problem = QStringLiteral("CD image %1: the CUE sheet cannot be read").arg(cue_pfad);
         return a;
     }
+    return Cd_Abbild_aus_text(datei.readAll(), cue_pfad);
+}
+
+Cd_Abbild Cd_Abbild_aus_text(const QByteArray& sheet, const QString& cue_pfad)
+{
+    Cd_Abbild a;
+    const QFileInfo cue(cue_pfad);
+    const Gelesene_Zeilen gelesen = zeilen_lesen(sheet);
 
     // The sheet's lines up to the first fault.
     QList<Datei> dateien;

@@ -38,6 +38,9 @@ struct Cd_Abbild {
 // Reads a CUE sheet and checks its files. Never throws; a missing sheet is
 // a disc-less image with its problem told.
 Cd_Abbild Cd_Abbild_lesen(const QString& cue_pfad);
+// The same over the sheet's bytes; the files it names are looked for beside
+// cue_pfad.
+Cd_Abbild Cd_Abbild_aus_text(const QByteArray& sheet, const QString& cue_pfad);
 
 // A reader of the image's audio for the playback core.
 std::shared_ptr<Cd_Audioquelle> Cd_Abbild_Quelle(const Cd_Abbild& abbild);

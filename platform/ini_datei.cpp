@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QFile>
 #include <QHash>
+#include <QStringEncoder>
 
 #include <mutex>
 #include <sys/stat.h>
@@ -15,48 +16,52 @@ namespace {
 
 using Zeile = Inhalt::Zeile;
 
-Zeile zerlegen(const QString& text)
+Zeile zerlegen(QString text)
 {
-    // Views until a part is kept: settings files are read at every start.
     Zeile z;
-    z.text = text;
-    const QStringView t = QStringView(text).trimmed();
+    z.text = std::move(text);
+    const QStringView zeile(z.text);
+    const auto setzen = [&](QStringView teil, qsizetype& von, qsizetype& laenge) {
+        von = teil.isEmpty() ? 0 : teil.data() - zeile.data();
+        laenge = teil.size();
+    };
+    const QStringView t = zeile.trimmed();
     if (t.startsWith(u'[')) {
         z.art = Zeile::Kopf;
         const qsizetype ende = t.indexOf(u']');
-        z.name = (ende < 0 ? t.sliced(1) : t.sliced(1, ende - 1)).trimmed().toString();
+        setzen((ende < 0 ? t.sliced(1) : t.sliced(1, ende - 1)).trimmed(), z.name_von, z.name_laenge);
     } else if (!t.startsWith(u';')) {
-        const qsizetype gleich = text.indexOf(u'=');
+        const qsizetype gleich = zeile.indexOf(u'=');
         if (gleich > 0) {
-            const QStringView schluessel = QStringView(text).left(gleich).trimmed();
+            const QStringView schluessel = zeile.left(gleich).trimmed();
             if (!schluessel.isEmpty()) {
                 z.art = Zeile::Eintrag;
-                z.name = schluessel.toString();
-                z.roh = QStringView(text).sliced(gleich + 1).trimmed().toString();
+                setzen(schluessel, z.name_von, z.name_laenge);
+                setzen(zeile.sliced(gleich + 1).trimmed(), z.roh_von, z.roh_laenge);
             }
         }
     }
     return z;
 }
 
-bool gleich(const QString& a, const QString& b)
+bool gleich(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-QString ohne_anfuehrungszeichen(const QString& roh)
+QStringView ohne_anfuehrungszeichen(QStringView roh)
 {
     if (roh.size() >= 2) {
         const QChar a = roh.front();
         if ((a == u'"' || a == u'\'') && roh.back() == a)
-            return roh.mid(1, roh.size() - 2);
+            return roh.sliced(1, roh.size() - 2);
     }
     return roh;
 }
 
 // What a read gives back: the value up to its first NUL character, at most
 // the read limit long.
-QString wert_kuerzen(QString wert)
+QString wert_kuerzen(QStringView wert)
 {
     const qsizetype nul = wert.indexOf(QChar(0));
     if (nul >= 0)
@@ -67,7 +72,7 @@ QString wert_kuerzen(QString wert)
             --n;
         wert.truncate(n);
     }
-    return wert;
+    return wert.toString();
 }
 
 // One line of text: line breaks become blanks, NULs go.
@@ -193,20 +198,26 @@ bool geaendert(const QString& pfad, Dokument& d)
 Inhalt Inhalt::aus_bytes(const QByteArray& bytes)
 {
     Inhalt i;
-    const QStringList zeilen = plattform::zeilen_lesen(bytes).zeilen;
-    i.m_zeilen.reserve(zeilen.size());
-    for (const QString& z : zeilen)
-        i.m_zeilen.append(zerlegen(z));
+    i.m_zeilen.reserve(bytes.count('\n') + 1);
+    plattform::zeilen_durchgehen(bytes, [&i](QString&& z) { i.m_zeilen.append(zerlegen(std::move(z))); });
     return i;
 }
 
 QByteArray Inhalt::bytes() const
 {
-    QByteArray b;
+    // Encoded straight into one buffer: no string per line.
+    qsizetype laenge = 0;
+    for (const Zeile& z : m_zeilen)
+        laenge += z.text.size() * 3 + 2;
+    QByteArray b(laenge, Qt::Uninitialized);
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    char* ende = b.data();
     for (const Zeile& z : m_zeilen) {
-        b += z.text.toUtf8();
-        b += "\r\n";
+        ende = utf8.appendToBuffer(ende, z.text);
+        *ende++ = '\r';
+        *ende++ = '\n';
     }
+    b.truncate(ende - b.data());
     return b;
 }
 
@@ -217,8 +228,8 @@ qsizetype Inhalt::finde_eintrag(const QString& abschnitt, const QString& schlues
     for (qsizetype i = 0; i < m_zeilen.size(); ++i) {
         const Zeile& z = m_zeilen[i];
         if (z.art == Zeile::Kopf)
-            drin = gleich(z.name, abschnitt);
-        else if (drin && z.art == Zeile::Eintrag && gleich(z.name, schluessel))
+            drin = gleich(z.name(), abschnitt);
+        else if (drin && z.art == Zeile::Eintrag && gleich(z.name(), schluessel))
             return i;
     }
     return -1;
@@ -229,7 +240,7 @@ std::optional<QString> Inhalt::wert(const QString& abschnitt, const QString& sch
     const qsizetype i = finde_eintrag(abschnitt, schluessel);
     if (i < 0)
         return std::nullopt;
-    return wert_kuerzen(ohne_anfuehrungszeichen(m_zeilen[i].roh));
+    return wert_kuerzen(ohne_anfuehrungszeichen(m_zeilen[i].roh()));
 }
 
 bool Inhalt::setzen(const QString& abschnitt, const QString& schluessel, const QString& wert)
@@ -240,7 +251,7 @@ bool Inhalt::setzen(const QString& abschnitt, const QString& schluessel, const Q
 
     const qsizetype i = finde_eintrag(abschnitt, s);
     if (i >= 0) {
-        if (m_zeilen[i].roh == w)
+        if (m_zeilen[i].roh() == w)
             return false; // nothing would change
         m_zeilen[i] = neu;
         return true;
@@ -248,7 +259,7 @@ bool Inhalt::setzen(const QString& abschnitt, const QString& schluessel, const Q
     // Append to the first section of that name, after its last non-blank line.
     qsizetype kopf = -1;
     for (qsizetype k = 0; k < m_zeilen.size(); ++k) {
-        if (m_zeilen[k].art == Zeile::Kopf && gleich(m_zeilen[k].name, abschnitt)) {
+        if (m_zeilen[k].art == Zeile::Kopf && gleich(m_zeilen[k].name(), abschnitt)) {
             kopf = k;
             break;
         }
@@ -286,7 +297,7 @@ bool Inhalt::abschnitt_entfernen(const QString& abschnitt)
     bool entfernt = false;
     for (const Zeile& z : std::as_const(m_zeilen)) {
         if (z.art == Zeile::Kopf)
-            drin = gleich(z.name, abschnitt);
+            drin = gleich(z.name(), abschnitt);
         if (drin)
             entfernt = true;
         else
@@ -301,8 +312,8 @@ QStringList Inhalt::abschnitte() const
 {
     QStringList namen;
     for (const Zeile& z : m_zeilen) {
-        if (z.art == Zeile::Kopf && !namen.contains(z.name, Qt::CaseInsensitive))
-            namen.append(z.name);
+        if (z.art == Zeile::Kopf && !namen.contains(z.name(), Qt::CaseInsensitive))
+            namen.append(z.name().toString());
     }
     return namen;
 }
@@ -313,9 +324,9 @@ QStringList Inhalt::schluessel(const QString& abschnitt) const
     bool drin = false;
     for (const Zeile& z : m_zeilen) {
         if (z.art == Zeile::Kopf)
-            drin = gleich(z.name, abschnitt);
-        else if (drin && z.art == Zeile::Eintrag && !namen.contains(z.name, Qt::CaseInsensitive))
-            namen.append(z.name);
+            drin = gleich(z.name(), abschnitt);
+        else if (drin && z.art == Zeile::Eintrag && !namen.contains(z.name(), Qt::CaseInsensitive))
+            namen.append(z.name().toString());
     }
     return namen;
 }

@@ -61,8 +61,11 @@ public:
         enum Art { Sonstige, Kopf, Eintrag };
         QString text; // the line as it stands in the file, without line end
         Art art = Sonstige;
-        QString name; // section name (Kopf) or key (Eintrag), trimmed
-        QString roh;  // Eintrag: text after the first '=', trimmed
+        // Where the parts lie in text (a file has many lines: one string each).
+        qsizetype name_von = 0, name_laenge = 0; // section name (Kopf) or key (Eintrag), trimmed
+        qsizetype roh_von = 0, roh_laenge = 0;   // Eintrag: text after the first '=', trimmed
+        QStringView name() const { return QStringView(text).sliced(name_von, name_laenge); }
+        QStringView roh() const { return QStringView(text).sliced(roh_von, roh_laenge); }
         bool operator==(const Zeile&) const = default;
     };
     // The lines as parsed; every read is worked out from them.

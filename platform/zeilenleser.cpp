@@ -6,9 +6,8 @@
 
 namespace plmk::plattform {
 
-Gelesene_Zeilen zeilen_lesen(const QByteArray& bytes, const Zeilenpruefung& pruefung)
+void zeilen_durchgehen(const QByteArray& bytes, const std::function<void(QString&& zeile)>& jede)
 {
-    Gelesene_Zeilen ergebnis;
     qsizetype anfang = 0;
     while (anfang < bytes.size()) {
         qsizetype ende = bytes.indexOf('\n', anfang);
@@ -26,13 +25,20 @@ Gelesene_Zeilen zeilen_lesen(const QByteArray& bytes, const Zeilenpruefung& prue
             von += 3;
         // Decoded line by line: one line in the old code page must not turn
         // the whole file into it.
-        const QString zeile = dateitext_dekodieren(QByteArrayView(bytes).sliced(von, ende - von));
-        if (!pruefung || pruefung(zeile))
-            ergebnis.zeilen.append(zeile);
-        else
-            ++ergebnis.uebersprungen;
+        jede(dateitext_dekodieren(QByteArrayView(bytes).sliced(von, ende - von)));
         anfang = naechste;
     }
+}
+
+Gelesene_Zeilen zeilen_lesen(const QByteArray& bytes, const Zeilenpruefung& pruefung)
+{
+    Gelesene_Zeilen ergebnis;
+    zeilen_durchgehen(bytes, [&](QString&& zeile) {
+        if (!pruefung || pruefung(zeile))
+            ergebnis.zeilen.append(std::move(zeile));
+        else
+            ++ergebnis.uebersprungen;
+    });
     return ergebnis;
 }
 

@@ -22,6 +22,9 @@ struct Gelesene_Zeilen {
 // True when the line is good. An empty check takes every line.
 using Zeilenpruefung = std::function<bool(const QString& zeile)>;
 
+// Hands every line of the bytes to the caller, decoded, in file order.
+void zeilen_durchgehen(const QByteArray& bytes, const std::function<void(QString&& zeile)>& jede);
+
 // The bytes split into lines. A final line end does not start a further line;
 // a lone CR inside a line is kept as it is.
 Gelesene_Zeilen zeilen_lesen(const QByteArray& bytes, const Zeilenpruefung& pruefung = {});

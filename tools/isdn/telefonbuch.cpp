@@ -6,6 +6,7 @@
 #include "pfade.h"
 #include "zeilenleser.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -77,7 +78,16 @@ int Namensliste::ListeRead(const QString& pfad)
     m_zeilen.clear();
     if (!QFileInfo::exists(pfad))
         return plattform::datei_schreiben(pfad, {}) ? 0 : -1;
-    const auto gelesen = plattform::datei_zeilen_lesen(pfad, [](const QString& zeile) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return -1;
+    return Liste_aus_bytes(datei.readAll());
+}
+
+int Namensliste::Liste_aus_bytes(const QByteArray& bytes)
+{
+    m_zeilen.clear();
+    const auto gelesen = plattform::zeilen_lesen(bytes, [](const QString& zeile) {
         if (zeile.isEmpty())
             return true; // empty lines are passed over, not counted as bad
         const qsizetype stelle = zeile.indexOf(trenner);
@@ -85,8 +95,6 @@ int Namensliste::ListeRead(const QString& pfad)
             return false;
         return nur_ziffern(QStringView(zeile).mid(stelle + trenner.size()));
     });
-    if (!gelesen.gelesen)
-        return -1;
     m_zeilen.reserve(gelesen.zeilen.size());
     for (const QString& z : gelesen.zeilen)
         if (!z.isEmpty())

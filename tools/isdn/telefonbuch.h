@@ -41,6 +41,8 @@ public:
     // separator) are skipped and counted, every good line kept. Returns the
     // number of skipped lines, -1 when the file could neither be read nor made.
     int ListeRead(const QString& pfad);
+    // The same over the file's bytes; returns the number of skipped lines.
+    int Liste_aus_bytes(const QByteArray& bytes);
     // Writes the list whole, replacing the file atomically; the old file stays
     // when that fails (reason in fehler).
     bool ListeSave(const QString& pfad, QString* fehler = nullptr) const;
