@@ -55,7 +55,6 @@ Tool_Farb_Picker::Tool_Farb_Picker() : Modulfenster(QStringLiteral("Tool_Farb_Pi
     m_label_farbe = new QLabel(c);
     m_label_farbe->setObjectName(QStringLiteral("Label_Farbe"));
     m_label_farbe->setGeometry(px(187, 1680, 1440, 375));
-    m_label_farbe->setAutoFillBackground(true);
 
     m_lbl_rgb = new QLabel(m_label_farbe);
     m_lbl_rgb->setObjectName(QStringLiteral("lbl_RGB"));
@@ -179,6 +178,8 @@ void Tool_Farb_Picker::farbe_zeigen()
         pal.setColor(QPalette::Window, m_farbe);
         l->setPalette(pal);
     }
+    // An empty swatch until a colour is read: black there would read as black.
+    m_label_farbe->setAutoFillBackground(m_gelesen);
 }
 
 void Tool_Farb_Picker::Timer_Farb_Picker_Timer()

@@ -107,6 +107,7 @@ private slots:
         QCOMPARE(view_text->text(), QStringLiteral("Following the pointer needs X11. Click here, then on a point of the screen."));
         QVERIFY(view_text->isVisibleTo(c));
         QCOMPARE(kind<QLabel>(c, "lbl_RGB")->text(), QString());
+        QVERIFY(!kind<QLabel>(c, "Label_Farbe")->autoFillBackground()); // no swatch of a colour never read
 
         for (const QString& erwartet : texte) {
             QTest::mouseClick(waehlen, Qt::LeftButton);
@@ -123,6 +124,7 @@ private slots:
 
         // The colour stays and is written in the other modes; the swatch has it.
         const QColor farbe = p.farbe();
+        QVERIFY(kind<QLabel>(c, "Label_Farbe")->autoFillBackground());
         QCOMPARE(kind<QLabel>(c, "Label_Farbe")->palette().color(QPalette::Window), farbe);
         QTest::mouseClick(kind<QPushButton>(c, "cmd_HTML"), Qt::LeftButton);
         QCOMPARE(kind<QLabel>(c, "lbl_RGB")->text(), QStringLiteral("HTML: ") + farbe.name().toUpper());

@@ -81,6 +81,7 @@ private slots:
         p.Farb_Picker_aktivieren();
         QTest::qWait(200);
         QCOMPARE(kind<QLabel>(p.container(), "lbl_RGB")->text(), QString());
+        QVERIFY(!kind<QLabel>(p.container(), "Label_Farbe")->autoFillBackground());
         QVERIFY(kind<QLabel>(p.container(), "lbl_Hinweis")->isVisible());
         QVERIFY(kind<QPushButton>(p.container(), "cmd_Farbe_aufnehmen")->isVisible());
         QVERIFY(kind<QLabel>(p.container(), "Display_Farb_Picker")->pixmap().isNull());
