@@ -98,6 +98,28 @@ private slots:
         l.Lupe_deaktivieren();
     }
 
+    void colour_picked_through_the_portal()
+    {
+        // The session's portal picks at a fixed point off every window; the
+        // compositor floats a window of fixed size in the middle.
+        Tool_Farb_Picker p;
+        QWidget* c = p.container();
+        c->setParent(nullptr);
+        c->setFixedSize(c->size());
+        c->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c));
+        p.Farb_Picker_aktivieren();
+        auto* waehlen = kind<QPushButton>(c, "cmd_Farbe_aufnehmen");
+        QTRY_VERIFY(waehlen->isVisible());
+        QTest::mouseClick(waehlen, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(waehlen->isEnabled(), 30000);
+        QVERIFY2(kind<QLabel>(c, "lbl_RGB")->text() == u"RGB:  255,128,0",
+                 qPrintable(kind<QLabel>(c, "lbl_RGB")->text() + QStringLiteral(" / ") + kind<QLabel>(c, "lbl_Hinweis")->text()));
+        QCOMPARE(p.farbe(), hintergrund);
+        QVERIFY(kind<QLabel>(c, "Label_Farbe")->autoFillBackground());
+        p.Farb_Picker_deaktivieren();
+    }
+
     void screenshot_through_the_portal()
     {
         Main_Hauptfenster* h = Hauptfenster_holen();

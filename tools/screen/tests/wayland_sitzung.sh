@@ -5,7 +5,8 @@
 #     background, XWayland (as an unprivileged user when run as root: sway
 #     refuses root; root's clients may still use its sockets);
 #   - PipeWire, WirePlumber and the desktop portal with its wlr backend, on a
-#     session bus of its own (dbus-run-session), never the user's.
+#     session bus of its own (dbus-run-session), never the user's; the point
+#     a colour is picked at is fixed (no one clicks).
 # The program runs as a native Wayland client and twice through XWayland
 # (with the session's environment, and with it cleared, where only the X
 # server tells). Exits 77 (skipped) when the session cannot be started.
@@ -87,7 +88,13 @@ pids+=($!)
 for _ in $(seq 1 50); do [ -S "$laufzeit/pipewire-0" ] && break; sleep 0.1; done
 wireplumber >"$ordner/wireplumber.log" 2>&1 &
 pids+=($!)
-/usr/libexec/xdg-desktop-portal-wlr >"$ordner/portal-wlr.log" 2>&1 &
+# The wlr backend lets the user click a point with slurp before PickColor
+# reads it; headless nobody clicks, so a stand-in answers with a point in the
+# top-left corner, where no window of the tests lies.
+mkdir -p "$ordner/bin"
+printf '#!/bin/sh\necho "20,20 1x1"\n' >"$ordner/bin/slurp"
+chmod +x "$ordner/bin/slurp"
+PATH="$ordner/bin:$PATH" /usr/libexec/xdg-desktop-portal-wlr >"$ordner/portal-wlr.log" 2>&1 &
 pids+=($!)
 /usr/libexec/xdg-desktop-portal -r >"$ordner/portal.log" 2>&1 &
 pids+=($!)
