@@ -245,7 +245,7 @@ private slots:
                                            << Dateien{{"a.mp3", bin}} << QList<qint64>{} << qint64(0) << "MP3";
         QTest::newRow("WAVE that is not CD audio")
             << QByteArray("FILE w.wav WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n")
-            << Dateien{{"w.wav", QByteArray("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x44\xac\0\0", 32)}}
+            << Dateien{{"w.wav", testhilfen::Wave_Datei(QByteArray(400, '\0'), 44100, 1)}}
             << QList<qint64>{} << qint64(0) << "WAVE";
     }
     void kaputt()

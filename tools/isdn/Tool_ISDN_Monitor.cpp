@@ -179,7 +179,7 @@ Tool_ISDN_Monitor::Tool_ISDN_Monitor()
 
     m_loeschmenue = new QMenu(this);
     m_loeschmenue->setObjectName(QStringLiteral("mnuISDN_Monitor_cmd_Loeschen"));
-    auto eintrag = [this](QMenu* menue, const char* name) {
+    auto eintrag = [](QMenu* menue, const char* name) {
         QAction* a = menue->addAction(QString());
         a->setObjectName(QLatin1String(name));
         return a;
@@ -531,8 +531,11 @@ void Tool_ISDN_Monitor::cmd_Loeschen_Click()
 
 void Tool_ISDN_Monitor::Loeschen_fragen(bool einzeln)
 {
-    if (m_loeschfrage)
+    if (m_loeschfrage) {
+        // The old question leaves without word: the pointer is the new one's.
+        disconnect(m_loeschfrage, &QObject::destroyed, this, nullptr);
         m_loeschfrage->zurueckziehen();
+    }
     const QString eintrag = m_liste.Eintragstext(m_liste.List_Index());
     auto texte = [einzeln, eintrag] {
         Fragetext t;
@@ -550,10 +553,10 @@ void Tool_ISDN_Monitor::Loeschen_fragen(bool einzeln)
     // The entry asked about stands in italics; the question for all upright.
     if (auto* zeile = m_loeschfrage->findChild<QLabel*>(QStringLiteral("lbl_Mldg2")))
         zeile->setFont(Tahoma(8.25, false, einzeln));
-    // The pointer still holds the question while a widget is destroyed.
-    connect(m_loeschfrage, &QObject::destroyed, this, [this](QObject* weg) {
-        if (m_loeschfrage == weg)
-            m_loeschfrage = nullptr;
+    // Emitted while the widget is half destroyed, before the pointer lets
+    // go: it is not read here (that would take the question for whole).
+    connect(m_loeschfrage, &QObject::destroyed, this, [this] {
+        m_loeschfrage = nullptr;
         Schalter_aktualisieren();
     });
     m_loeschfrage->zeigen();

@@ -370,8 +370,11 @@ void Tool_ISDN_Monitor_Telefonbuch::loeschen_fragen(Seitenart s)
     const int i = p.sicht->currentRow();
     if (i < 0 || i >= p.liste.anzahl())
         return;
-    if (m_loeschfrage)
+    if (m_loeschfrage) {
+        // The old question leaves without word: the pointer is the new one's.
+        disconnect(m_loeschfrage, &QObject::destroyed, this, nullptr);
         m_loeschfrage->zurueckziehen();
+    }
     const QString eintrag = p.liste.name(i) + QStringLiteral(" - ") + p.liste.nummer(i);
     auto texte = [eintrag] {
         const QString monitor = QStringLiteral("Tool_ISDN_Monitor");
@@ -385,9 +388,10 @@ void Tool_ISDN_Monitor_Telefonbuch::loeschen_fragen(Seitenart s)
                                      Host_Hauptfenster(), texte, [this, s] { loeschen(s); });
     if (auto* zeile = m_loeschfrage->findChild<QLabel*>(QStringLiteral("lbl_Mldg2")))
         zeile->setFont(Tahoma(8.25, false, true));
-    connect(m_loeschfrage, &QObject::destroyed, this, [this](QObject* weg) {
-        if (m_loeschfrage == weg)
-            m_loeschfrage = nullptr;
+    // Emitted while the widget is half destroyed, before the pointer lets
+    // go: it is not read here (that would take the question for whole).
+    connect(m_loeschfrage, &QObject::destroyed, this, [this] {
+        m_loeschfrage = nullptr;
         steuerung_setzen();
     });
     m_loeschfrage->zeigen();

@@ -317,7 +317,7 @@ private slots:
         QTemporaryDir dir;
         QByteArray daten(int(150 * plattform::Cd_Sektor_Bytes), Qt::Uninitialized);
         for (int i = 0; i < daten.size(); ++i)
-            daten[i] = char((i * 7919) >> 3);
+            daten[i] = char((unsigned(i) * 7919u) >> 3);
         m_lw_ersatz.reset();
         m_lw = std::make_unique<plattform::Abbild_Laufwerk>(
             schreiben(dir,
