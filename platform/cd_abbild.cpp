@@ -321,7 +321,8 @@ Cd_Abbild Cd_Abbild_aus_text(const QByteArray& sheet, const QString& cue_pfad)
         for (int k = 0; k < eigene.size(); ++k) {
             Roh_Titel& t = *eigene[k];
             const qint64 beginn = t.index0 >= 0 ? t.index0 : t.index1;
-            if (t.index1 < vorige || (t.index0 >= 0 && t.index0 > t.index1)) {
+            // Also a pregap (INDEX 00) must not reach back into the track before.
+            if (beginn < vorige || (t.index0 >= 0 && t.index0 > t.index1)) {
                 if (fehler.isEmpty())
                     fehler = QStringLiteral("CD image %1, line %2: track %3's positions go back")
                                  .arg(cue_pfad).arg(t.zeile).arg(t.nummer);

@@ -235,6 +235,12 @@ private slots:
             << QByteArray("FILE disc.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\nTRACK 02 AUDIO\nINDEX 01 00:04:00\n"
                           "TRACK 03 AUDIO\nINDEX 01 00:02:00\n")
             << Dateien{{"disc.bin", bin}} << QList<qint64>{0} << qint64(300) << "go back";
+        // Track 3's pregap starts inside track 2, before its INDEX 01: with
+        // a postgap to place there the audio pieces overlapped.
+        QTest::newRow("INDEX 00 before the track before")
+            << QByteArray("FILE disc.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\nTRACK 02 AUDIO\nINDEX 01 00:04:00\n"
+                          "POSTGAP 00:01:00\nTRACK 03 AUDIO\nINDEX 00 00:02:00\nINDEX 01 00:05:00\n")
+            << Dateien{{"disc.bin", bin}} << QList<qint64>{0} << qint64(300) << "go back";
         QTest::newRow("second of three files missing")
             << QByteArray("FILE \"a.bin\" BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"
                           "FILE \"b.bin\" BINARY\nTRACK 02 AUDIO\nINDEX 01 00:00:00\n"
