@@ -39,6 +39,7 @@
 #include <unistd.h>
 
 using namespace plmk;
+using testhilfen::steuerelement;
 using plmk::plattform::Bildschirmleser_ersetzen;
 using plmk::testhilfen::Dialog_ersetzen;
 using plmk::testhilfen::Fake_Bildschirm;
@@ -59,14 +60,6 @@ void auf_den_schirm(Modulfenster& f)
     f.container()->show();
 }
 
-template <class T = QWidget>
-T* kind(QObject* fenster, const char* name)
-{
-    T* w = fenster->findChild<T*>(QLatin1String(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
 
 class Urlfaenger : public QObject {
     Q_OBJECT
@@ -94,7 +87,7 @@ class TstBildschirmFenster : public QObject {
     {
         auto* t = new Tool_Screenshot;
         QSignalSpy fertig(t, &Tool_Screenshot::aufgenommen);
-        QTest::mouseClick(kind<QPushButton>(t->container(), "cmd_Screenshot"), Qt::LeftButton);
+        QTest::mouseClick(steuerelement<QPushButton>(t->container(), "cmd_Screenshot"), Qt::LeftButton);
         [&] { QTRY_COMPARE_WITH_TIMEOUT(fertig.size(), 1, 5000); }();
         return t;
     }
@@ -143,7 +136,7 @@ private slots:
         // Only the 19 x 19 pixels around the pointer are read.
         QCOMPARE(m_schirm->letzter_bereich.size().width() <= 19, true);
         // The view's sample point shows the same pixel; beyond the edge it is black.
-        const QImage ansicht = kind<QLabel>(p.container(), "Display_Farb_Picker")->pixmap().toImage();
+        const QImage ansicht = steuerelement<QLabel>(p.container(), "Display_Farb_Picker")->pixmap().toImage();
         QCOMPARE(ansicht.size(), QSize(96, 96));
         QCOMPARE(ansicht.pixelColor(46, 46), erwartet);
         if (zeiger == QPoint(0, 0))
@@ -173,11 +166,11 @@ private slots:
         auf_den_schirm(p);
         m_schirm->pos = QPoint(255, 128);
         p.Timer_Farb_Picker_Timer();
-        auto* k = kind<QPushButton>(p.container(), qPrintable(knopf));
+        auto* k = steuerelement<QPushButton>(p.container(), qPrintable(knopf));
         QVERIFY(k->isEnabled());
         QTest::mouseClick(k, Qt::LeftButton);
         QVERIFY(!k->isEnabled());
-        QCOMPARE(kind<QLabel>(p.container(), "lbl_RGB")->text(), text);
+        QCOMPARE(steuerelement<QLabel>(p.container(), "lbl_RGB")->text(), text);
         QCOMPARE(Einstellung(QStringLiteral("Tool_Farb_Picker"), QStringLiteral("Mode_Picker"), QString()), mode);
     }
 
@@ -237,7 +230,7 @@ private slots:
         p.Timer_Farb_Picker_Timer();
         QCOMPARE(m_schirm->lesungen, 0);
         for (Modulfenster* f : std::initializer_list<Modulfenster*>{&l, &p}) {
-            auto* hinweis = kind<QLabel>(f->container(), "lbl_Hinweis");
+            auto* hinweis = steuerelement<QLabel>(f->container(), "lbl_Hinweis");
             QVERIFY(hinweis->isVisibleTo(f->container()));
             QVERIFY(hinweis->text().contains(QLatin1String("X11")));
         }
@@ -272,34 +265,34 @@ private slots:
         auto* t = new Tool_Screenshot;
         QWidget* c = t->container();
         // Nothing said before the first try: the portal may well capture.
-        QCOMPARE(kind<QLabel>(c, "Display_Screenshot")->text(), QString());
+        QCOMPARE(steuerelement<QLabel>(c, "Display_Screenshot")->text(), QString());
         Main_Hauptfenster* h = Hauptfenster_holen();
         h->show();
         QSignalSpy fertig(t, &Tool_Screenshot::aufgenommen);
-        QTest::mouseClick(kind<QPushButton>(c, "cmd_Screenshot"), Qt::LeftButton);
+        QTest::mouseClick(steuerelement<QPushButton>(c, "cmd_Screenshot"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(fertig.size(), 1, 5000);
         QCOMPARE(portal.bildschirmfotos, 1);
         QCOMPARE(m_schirm->lesungen, 0);
         QVERIFY(h->isVisible()); // back after the portal answered
 
-        auto* display = kind<QLabel>(c, "Display_Screenshot");
+        auto* display = steuerelement<QLabel>(c, "Display_Screenshot");
         if (status == plattform::Portalstatus::Ok) {
             QCOMPARE(t->aufnahme().size(), QSize(800, 600));
             QCOMPARE(t->aufnahme().pixelColor(400, 300), QColor(255, 128, 0));
             QCOMPARE(display->pixmap().size(), QSize(96, 72));
             QVERIFY(display->toolTip().startsWith(QLatin1String("800x600 - ")));
             for (const char* k : {"cmd_Neu", "cmd_Anzeigen", "cmd_Kopieren", "cmd_Speichern", "cmd_Drucken"})
-                QVERIFY2(kind<QPushButton>(c, k)->isEnabled(), k);
+                QVERIFY2(steuerelement<QPushButton>(c, k)->isEnabled(), k);
             // The same path as an X11 capture: the clipboard gets it whole.
-            QTest::mouseClick(kind<QPushButton>(c, "cmd_Kopieren"), Qt::LeftButton);
+            QTest::mouseClick(steuerelement<QPushButton>(c, "cmd_Kopieren"), Qt::LeftButton);
             QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(800, 600));
         } else {
             QVERIFY(t->aufnahme().isNull());
             QVERIFY(display->pixmap().isNull());
             QCOMPARE(display->text(), anzeige);
-            QVERIFY(kind<QPushButton>(c, "cmd_Screenshot")->isEnabled());
+            QVERIFY(steuerelement<QPushButton>(c, "cmd_Screenshot")->isEnabled());
             for (const char* k : {"cmd_Neu", "cmd_Anzeigen", "cmd_Kopieren", "cmd_Speichern", "cmd_Drucken"})
-                QVERIFY2(!kind<QPushButton>(c, k)->isEnabled(), k);
+                QVERIFY2(!steuerelement<QPushButton>(c, k)->isEnabled(), k);
             // The message follows the language.
             if (!anzeige.isEmpty()) {
                 Sprache_setzen(QStringLiteral("Deutsch"));
@@ -318,10 +311,10 @@ private slots:
         auf_den_schirm(l);
         l.Timer_Lupe_Timer();
         QCOMPARE(m_schirm->lesungen, 0);
-        auto* hinweis = kind<QLabel>(l.container(), "lbl_Hinweis");
+        auto* hinweis = steuerelement<QLabel>(l.container(), "lbl_Hinweis");
         QVERIFY(hinweis->isVisibleTo(l.container()));
         QCOMPARE(hinweis->text(), QStringLiteral("The magnifier needs an X11 session."));
-        QVERIFY(kind<QLabel>(l.container(), "Display_Lupe")->pixmap().isNull());
+        QVERIFY(steuerelement<QLabel>(l.container(), "Display_Lupe")->pixmap().isNull());
     }
 
     void magnifier_factor_data()
@@ -343,9 +336,9 @@ private slots:
         auto* l = new Tool_Lupe;
         auf_den_schirm(*l);
         QCOMPARE(l->faktor(), faktor);
-        QCOMPARE(kind<QLabel>(l->container(), "lbl_Zoom")->text(), QStringLiteral("Zoom: %1 x").arg(faktor));
-        auto* minus = kind<QPushButton>(l->container(), "cmd_Faktor_Minus");
-        auto* plus = kind<QPushButton>(l->container(), "cmd_Faktor_Plus");
+        QCOMPARE(steuerelement<QLabel>(l->container(), "lbl_Zoom")->text(), QStringLiteral("Zoom: %1 x").arg(faktor));
+        auto* minus = steuerelement<QPushButton>(l->container(), "cmd_Faktor_Minus");
+        auto* plus = steuerelement<QPushButton>(l->container(), "cmd_Faktor_Plus");
         for (int i = 0; i < 12; ++i)
             QTest::mouseClick(plus, Qt::LeftButton);
         QCOMPARE(l->faktor(), 10);
@@ -385,24 +378,24 @@ private slots:
         QWidget* c = t->container();
         QCOMPARE(t->aufnahme().size(), schirm);
         QCOMPARE(t->aufnahme().pixelColor(300, 200), Fake_Bildschirm::farbe_bei(QPoint(300, 200)));
-        QCOMPARE(kind<QLabel>(c, "Display_Screenshot")->pixmap().size(), bild);
-        QCOMPARE(kind<QPushButton>(c, "cmd_Neu")->y(), neu_oben);
-        QVERIFY(kind<QLabel>(c, "Display_Screenshot")->toolTip().startsWith(
+        QCOMPARE(steuerelement<QLabel>(c, "Display_Screenshot")->pixmap().size(), bild);
+        QCOMPARE(steuerelement<QPushButton>(c, "cmd_Neu")->y(), neu_oben);
+        QVERIFY(steuerelement<QLabel>(c, "Display_Screenshot")->toolTip().startsWith(
             QStringLiteral("%1x%2 - ").arg(schirm.width()).arg(schirm.height())));
         for (const char* k : {"cmd_Neu", "cmd_Anzeigen", "cmd_Kopieren", "cmd_Speichern", "cmd_Drucken"})
-            QVERIFY2(kind<QPushButton>(c, k)->isEnabled(), k);
-        QVERIFY(!kind<QPushButton>(c, "cmd_Screenshot")->isEnabled());
-        QVERIFY(!kind<QPushButton>(c, "cmd_Bearbeiten")->isEnabled()); // nothing saved yet
+            QVERIFY2(steuerelement<QPushButton>(c, k)->isEnabled(), k);
+        QVERIFY(!steuerelement<QPushButton>(c, "cmd_Screenshot")->isEnabled());
+        QVERIFY(!steuerelement<QPushButton>(c, "cmd_Bearbeiten")->isEnabled()); // nothing saved yet
 
         // The clipboard gets the full capture, not the thumbnail.
-        QTest::mouseClick(kind<QPushButton>(c, "cmd_Kopieren"), Qt::LeftButton);
+        QTest::mouseClick(steuerelement<QPushButton>(c, "cmd_Kopieren"), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->image().size(), schirm);
-        QTRY_VERIFY(kind<QPushButton>(c, "cmd_Kopieren")->isEnabled());
+        QTRY_VERIFY(steuerelement<QPushButton>(c, "cmd_Kopieren")->isEnabled());
 
-        QTest::mouseClick(kind<QPushButton>(c, "cmd_Neu"), Qt::LeftButton);
+        QTest::mouseClick(steuerelement<QPushButton>(c, "cmd_Neu"), Qt::LeftButton);
         QVERIFY(t->aufnahme().isNull());
-        QVERIFY(kind<QPushButton>(c, "cmd_Screenshot")->isEnabled());
-        QVERIFY(!kind<QPushButton>(c, "cmd_Speichern")->isEnabled());
+        QVERIFY(steuerelement<QPushButton>(c, "cmd_Screenshot")->isEnabled());
+        QVERIFY(!steuerelement<QPushButton>(c, "cmd_Speichern")->isEnabled());
         delete t;
     }
 
@@ -421,8 +414,8 @@ private slots:
         Dialog_ersetzen ersatz(&skript);
         Tool_Screenshot* t = aufnehmen();
         QWidget* c = t->container();
-        auto* speichern = kind<QPushButton>(c, "cmd_Speichern");
-        auto* bearbeiten = kind<QPushButton>(c, "cmd_Bearbeiten");
+        auto* speichern = steuerelement<QPushButton>(c, "cmd_Speichern");
+        auto* bearbeiten = steuerelement<QPushButton>(c, "cmd_Bearbeiten");
 
         // A new file: saved as a bitmap with the extension added.
         skript.antworten = {erste};
@@ -447,13 +440,15 @@ private slots:
         QVERIFY(!bearbeiten->isEnabled());
         QWidget* frage = offenes_fenster("Tool_Screenshot_Msgbox_Ueberschreiben");
         QVERIFY(frage);
-        QVERIFY(kind<QLabel>(frage, "lbl_Mldg2")->text().startsWith(zweite + QStringLiteral(" already exists.")));
-        QTest::mouseClick(kind<QPushButton>(frage, "cmd_Nein"), Qt::LeftButton);
+        QVERIFY(steuerelement<QLabel>(frage, "lbl_Mldg2")
+                    ->text()
+                    .startsWith(zweite + QStringLiteral(" already exists.")));
+        QTest::mouseClick(steuerelement<QPushButton>(frage, "cmd_Nein"), Qt::LeftButton);
         QTRY_COMPARE(skript.anfragen.size(), 3);
         QCOMPARE(inhalt(zweite), QByteArray("old"));
         frage = offenes_fenster("Tool_Screenshot_Msgbox_Ueberschreiben");
         QVERIFY(frage);
-        QTest::mouseClick(kind<QPushButton>(frage, "cmd_Ja"), Qt::LeftButton);
+        QTest::mouseClick(steuerelement<QPushButton>(frage, "cmd_Ja"), Qt::LeftButton);
         QCOMPARE(QImage(zweite, "BMP").size(), QSize(1024, 768));
         QVERIFY(bearbeiten->isEnabled());
 
@@ -489,18 +484,18 @@ private slots:
         Dialog_ersetzen ersatz(&skript);
         Tool_Screenshot* t = aufnehmen();
         skript.antworten = {ziel};
-        QTest::mouseClick(kind<QPushButton>(t->container(), "cmd_Speichern"), Qt::LeftButton);
+        QTest::mouseClick(steuerelement<QPushButton>(t->container(), "cmd_Speichern"), Qt::LeftButton);
         QVERIFY(offenes_fenster("Tool_Screenshot_Msgbox"));
         QVERIFY(t->gespeicherte_Datei().isEmpty());
-        QVERIFY(!kind<QPushButton>(t->container(), "cmd_Bearbeiten")->isEnabled());
+        QVERIFY(!steuerelement<QPushButton>(t->container(), "cmd_Bearbeiten")->isEnabled());
         QVERIFY(!QFile::exists(ziel));
         if (!root) {
             // Over an existing file in that folder: the old file stays.
             skript.antworten = {ordner + QStringLiteral("/old.bmp")};
-            QTest::mouseClick(kind<QPushButton>(t->container(), "cmd_Speichern"), Qt::LeftButton);
+            QTest::mouseClick(steuerelement<QPushButton>(t->container(), "cmd_Speichern"), Qt::LeftButton);
             QWidget* frage = offenes_fenster("Tool_Screenshot_Msgbox_Ueberschreiben");
             QVERIFY(frage);
-            QTest::mouseClick(kind<QPushButton>(frage, "cmd_Ja"), Qt::LeftButton);
+            QTest::mouseClick(steuerelement<QPushButton>(frage, "cmd_Ja"), Qt::LeftButton);
             QCOMPARE(inhalt(ordner + QStringLiteral("/old.bmp")), QByteArray("old"));
             QVERIFY(t->gespeicherte_Datei().isEmpty());
         }
@@ -524,14 +519,14 @@ private slots:
             QCOMPARE(f.beschreibung, QStringLiteral("The function was provided with or received an invalid filename."));
         }
         Tool_Screenshot* t = aufnehmen();
-        QTest::mouseClick(kind<QPushButton>(t->container(), "cmd_Speichern"), Qt::LeftButton);
+        QTest::mouseClick(steuerelement<QPushButton>(t->container(), "cmd_Speichern"), Qt::LeftButton);
         QWidget* meldung = offenes_fenster("Mod_cCommonDialog_Msgbox");
         QVERIFY(meldung);
         bool gezeigt = false;
         for (QLabel* l : meldung->findChildren<QLabel*>())
             gezeigt |= l->text().contains(QLatin1String("invalid filename"));
         QVERIFY(gezeigt);
-        QVERIFY(kind<QPushButton>(t->container(), "cmd_Speichern")->isEnabled());
+        QVERIFY(steuerelement<QPushButton>(t->container(), "cmd_Speichern")->isEnabled());
         delete t;
 
         // Cancel with CancelError set.
@@ -622,25 +617,26 @@ private slots:
         QImage rot(1024, 768, QImage::Format_RGB32);
         rot.fill(QColor(255, 0, 0));
         t->aufnahme_uebernehmen(rot);
-        auto* cmd = kind<QPushButton>(t->container(), "cmd_Drucken");
+        auto* cmd = steuerelement<QPushButton>(t->container(), "cmd_Drucken");
 
         // Cancelled: nothing printed, the window closes, Print comes back.
         QTest::mouseClick(cmd, Qt::LeftButton);
         QWidget* fenster = offenes_fenster("Tool_Screenshot_Drucken");
         QVERIFY(fenster);
         QVERIFY(!cmd->isEnabled());
-        QCOMPARE(kind<QComboBox>(fenster, "Combo_Rand_Oben")->currentText(), QStringLiteral("cm"));
-        QCOMPARE(kind<QLineEdit>(fenster, "tb_Rand_Oben")->text(), QStringLiteral("2,5"));
-        QCOMPARE(kind<QComboBox>(fenster, "Combo_Ausgabe_Groesse")->currentText(), QStringLiteral("60 Prozent"));
+        QCOMPARE(steuerelement<QComboBox>(fenster, "Combo_Rand_Oben")->currentText(), QStringLiteral("cm"));
+        QCOMPARE(steuerelement<QLineEdit>(fenster, "tb_Rand_Oben")->text(), QStringLiteral("2,5"));
+        QCOMPARE(steuerelement<QComboBox>(fenster, "Combo_Ausgabe_Groesse")->currentText(),
+                 QStringLiteral("60 Prozent"));
         // One unit for both margins.
-        auto* links = kind<QComboBox>(fenster, "Combo_Rand_Links");
+        auto* links = steuerelement<QComboBox>(fenster, "Combo_Rand_Links");
         const int mm = links->findText(QStringLiteral("mm"));
         links->setCurrentIndex(mm);
         emit links->activated(mm);
-        QCOMPARE(kind<QComboBox>(fenster, "Combo_Rand_Oben")->currentText(), QStringLiteral("mm"));
+        QCOMPARE(steuerelement<QComboBox>(fenster, "Combo_Rand_Oben")->currentText(), QStringLiteral("mm"));
         links->setCurrentIndex(links->findText(QStringLiteral("cm")));
         emit links->activated(links->currentIndex());
-        QTest::mouseClick(kind<QPushButton>(fenster, "cmd_Drucken"), Qt::LeftButton);
+        QTest::mouseClick(steuerelement<QPushButton>(fenster, "cmd_Drucken"), Qt::LeftButton);
         QCOMPARE(dialoge.druckanfragen, 1);
         QTRY_VERIFY(!offenes_fenster("Tool_Screenshot_Drucken"));
         QVERIFY(!QFile::exists(pdf));
@@ -652,7 +648,7 @@ private slots:
         QTest::mouseClick(cmd, Qt::LeftButton);
         fenster = offenes_fenster("Tool_Screenshot_Drucken");
         QVERIFY(fenster);
-        QTest::mouseClick(kind<QPushButton>(fenster, "cmd_Drucken"), Qt::LeftButton);
+        QTest::mouseClick(steuerelement<QPushButton>(fenster, "cmd_Drucken"), Qt::LeftButton);
         QVERIFY(QFile::exists(pdf));
         QCOMPARE(Einstellung(QStringLiteral("Tool_Screenshot_Drucken"), QStringLiteral("Rand_Einheit"), QString()),
                  QStringLiteral("cm"));
@@ -689,17 +685,17 @@ private slots:
     void viewer_shows_the_capture_with_scroll_bars()
     {
         Tool_Screenshot* t = aufnehmen();
-        QTest::mouseClick(kind<QPushButton>(t->container(), "cmd_Anzeigen"), Qt::LeftButton);
+        QTest::mouseClick(steuerelement<QPushButton>(t->container(), "cmd_Anzeigen"), Qt::LeftButton);
         QWidget* v = offenes_fenster("Tool_Screenshot_Anzeigen");
         QVERIFY(v);
-        QCOMPARE(kind<QLabel>(v, "Picture_Anzeige")->pixmap().size(), QSize(1024, 768));
+        QCOMPARE(steuerelement<QLabel>(v, "Picture_Anzeige")->pixmap().size(), QSize(1024, 768));
         QVERIFY(v->windowTitle().startsWith(QStringLiteral("Display screenshot - 1024x768 - ")));
         // Never larger than the picture.
         v->resize(3000, 3000);
         QVERIFY(v->width() <= 1024 && v->height() <= 768);
         v->resize(400, 300);
-        QTRY_VERIFY(kind<QWidget>(v, "VScroll")->isVisible());
-        kind<QScrollBar>(v, "HScroll")->setValue(100);
+        QTRY_VERIFY(steuerelement<QWidget>(v, "VScroll")->isVisible());
+        steuerelement<QScrollBar>(v, "HScroll")->setValue(100);
         v->close();
         QCOMPARE(Einstellung(QStringLiteral("Tool_Screenshot_Anzeigen"), QStringLiteral("HScroll.Value"), QString()),
                  QStringLiteral("1500"));

@@ -3,6 +3,7 @@
 // D-Bus backend) to let the user pick a point, and the picked colour is shown
 // in the picker's modes.
 #include "fake_bildschirm.h"
+#include "fensterhilfen.h"
 #include "fake_portaldienst.h"
 
 #include "Module_anmelden.h"
@@ -18,6 +19,7 @@
 #include <QtTest>
 
 using namespace plmk;
+using testhilfen::steuerelement;
 using plmk::testhilfen::Fake_Bildschirm;
 using plmk::testhilfen::Fake_Portaldienst;
 using plmk::testhilfen::Privater_Bus;
@@ -27,14 +29,6 @@ Q_DECLARE_METATYPE(plmk::testhilfen::Fake_Portaldienst::Antwort)
 namespace {
 Privater_Bus* bus = nullptr;
 
-template <class T = QWidget>
-T* kind(QObject* fenster, const char* name)
-{
-    T* w = fenster->findChild<T*>(QLatin1String(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
 } // namespace
 
 class TstBildschirmPortal : public QObject {
@@ -100,20 +94,20 @@ private slots:
         p.container()->show();
         p.Farb_Picker_aktivieren();
         QWidget* c = p.container();
-        auto* waehlen = kind<QPushButton>(c, "cmd_Farbe_aufnehmen");
-        auto* view_text = kind<QLabel>(c, "lbl_Hinweis");
+        auto* waehlen = steuerelement<QPushButton>(c, "cmd_Farbe_aufnehmen");
+        auto* view_text = steuerelement<QLabel>(c, "lbl_Hinweis");
         QTRY_VERIFY(waehlen->isVisibleTo(c));
         // The view says how to pick; nothing is read from the screen.
         QCOMPARE(view_text->text(), QStringLiteral("Following the pointer needs X11. Click here, then on a point of the screen."));
         QVERIFY(view_text->isVisibleTo(c));
-        QCOMPARE(kind<QLabel>(c, "lbl_RGB")->text(), QString());
-        QVERIFY(!kind<QLabel>(c, "Label_Farbe")->autoFillBackground()); // no swatch of a colour never read
+        QCOMPARE(steuerelement<QLabel>(c, "lbl_RGB")->text(), QString());
+        QVERIFY(!steuerelement<QLabel>(c, "Label_Farbe")->autoFillBackground()); // no swatch of a colour never read
 
         for (const QString& erwartet : texte) {
             QTest::mouseClick(waehlen, Qt::LeftButton);
             QVERIFY(!waehlen->isEnabled()); // one request at a time
             QTRY_VERIFY_WITH_TIMEOUT(waehlen->isEnabled(), 15000);
-            QCOMPARE(kind<QLabel>(c, "lbl_RGB")->text(), erwartet);
+            QCOMPARE(steuerelement<QLabel>(c, "lbl_RGB")->text(), erwartet);
         }
         QCOMPARE(view_text->text(), hinweis);
         QCOMPARE(m_schirm.lesungen, 0);
@@ -124,14 +118,14 @@ private slots:
 
         // The colour stays and is written in the other modes; the swatch has it.
         const QColor farbe = p.farbe();
-        QVERIFY(kind<QLabel>(c, "Label_Farbe")->autoFillBackground());
-        QCOMPARE(kind<QLabel>(c, "Label_Farbe")->palette().color(QPalette::Window), farbe);
-        QTest::mouseClick(kind<QPushButton>(c, "cmd_HTML"), Qt::LeftButton);
-        QCOMPARE(kind<QLabel>(c, "lbl_RGB")->text(), QStringLiteral("HTML: ") + farbe.name().toUpper());
-        QTest::mouseClick(kind<QPushButton>(c, "cmd_HTML_Web"), Qt::LeftButton);
-        QVERIFY(kind<QLabel>(c, "lbl_RGB")->text().startsWith(QLatin1String("Web: #")));
+        QVERIFY(steuerelement<QLabel>(c, "Label_Farbe")->autoFillBackground());
+        QCOMPARE(steuerelement<QLabel>(c, "Label_Farbe")->palette().color(QPalette::Window), farbe);
+        QTest::mouseClick(steuerelement<QPushButton>(c, "cmd_HTML"), Qt::LeftButton);
+        QCOMPARE(steuerelement<QLabel>(c, "lbl_RGB")->text(), QStringLiteral("HTML: ") + farbe.name().toUpper());
+        QTest::mouseClick(steuerelement<QPushButton>(c, "cmd_HTML_Web"), Qt::LeftButton);
+        QVERIFY(steuerelement<QLabel>(c, "lbl_RGB")->text().startsWith(QLatin1String("Web: #")));
         if (farbe == QColor(255, 128, 0))
-            QCOMPARE(kind<QLabel>(c, "lbl_RGB")->text(), QStringLiteral("Web: #FF9900"));
+            QCOMPARE(steuerelement<QLabel>(c, "lbl_RGB")->text(), QStringLiteral("Web: #FF9900"));
         // Ticks go on while shown and leave the picked colour alone.
         QTest::qWait(120);
         QCOMPARE(p.farbe(), farbe);
@@ -151,14 +145,14 @@ private slots:
         p.container()->setParent(nullptr);
         p.container()->show();
         p.Timer_Farb_Picker_Timer();
-        const QString englisch = kind<QLabel>(p.container(), "lbl_Hinweis")->text();
+        const QString englisch = steuerelement<QLabel>(p.container(), "lbl_Hinweis")->text();
         Sprache_setzen(sprache);
         Modultexte_setzen(QStringLiteral("Alle"));
-        const QString uebersetzt = kind<QLabel>(p.container(), "lbl_Hinweis")->text();
+        const QString uebersetzt = steuerelement<QLabel>(p.container(), "lbl_Hinweis")->text();
         QVERIFY(!uebersetzt.isEmpty());
         QVERIFY(uebersetzt != englisch);
         QVERIFY(uebersetzt.contains(QLatin1String("X11")));
-        QCOMPARE(kind<QPushButton>(p.container(), "cmd_Farbe_aufnehmen")->toolTip(), uebersetzt);
+        QCOMPARE(steuerelement<QPushButton>(p.container(), "cmd_Farbe_aufnehmen")->toolTip(), uebersetzt);
     }
 };
 

@@ -4,6 +4,7 @@
 // XWayland (with and without the session's environment): the tools never show
 // black as a reading, and the screenshot comes through the portal.
 #include "Module_anmelden.h"
+#include "fensterhilfen.h"
 #include "Tool_Farb_Picker.h"
 #include "Tool_Lupe.h"
 #include "Tool_Screenshot.h"
@@ -25,19 +26,12 @@
 #include <QtTest>
 
 using namespace plmk;
+using testhilfen::steuerelement;
 namespace V = Mod_Variablen;
 
 namespace {
 const QColor hintergrund(255, 128, 0); // the compositor's background
 
-template <class T = QWidget>
-T* kind(QObject* fenster, const char* name)
-{
-    T* w = fenster->findChild<T*>(QLatin1String(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
 } // namespace
 
 class TstBildschirmWayland : public QObject {
@@ -80,11 +74,11 @@ private slots:
         p.container()->show();
         p.Farb_Picker_aktivieren();
         QTest::qWait(200);
-        QCOMPARE(kind<QLabel>(p.container(), "lbl_RGB")->text(), QString());
-        QVERIFY(!kind<QLabel>(p.container(), "Label_Farbe")->autoFillBackground());
-        QVERIFY(kind<QLabel>(p.container(), "lbl_Hinweis")->isVisible());
-        QVERIFY(kind<QPushButton>(p.container(), "cmd_Farbe_aufnehmen")->isVisible());
-        QVERIFY(kind<QLabel>(p.container(), "Display_Farb_Picker")->pixmap().isNull());
+        QCOMPARE(steuerelement<QLabel>(p.container(), "lbl_RGB")->text(), QString());
+        QVERIFY(!steuerelement<QLabel>(p.container(), "Label_Farbe")->autoFillBackground());
+        QVERIFY(steuerelement<QLabel>(p.container(), "lbl_Hinweis")->isVisible());
+        QVERIFY(steuerelement<QPushButton>(p.container(), "cmd_Farbe_aufnehmen")->isVisible());
+        QVERIFY(steuerelement<QLabel>(p.container(), "Display_Farb_Picker")->pixmap().isNull());
         p.Farb_Picker_deaktivieren();
 
         Tool_Lupe l;
@@ -92,8 +86,8 @@ private slots:
         l.container()->show();
         l.Lupe_aktivieren();
         QTest::qWait(200);
-        QVERIFY(kind<QLabel>(l.container(), "Display_Lupe")->pixmap().isNull());
-        QCOMPARE(kind<QLabel>(l.container(), "lbl_Hinweis")->text(),
+        QVERIFY(steuerelement<QLabel>(l.container(), "Display_Lupe")->pixmap().isNull());
+        QCOMPARE(steuerelement<QLabel>(l.container(), "lbl_Hinweis")->text(),
                  QStringLiteral("The magnifier needs an X11 session."));
         l.Lupe_deaktivieren();
     }
@@ -109,14 +103,15 @@ private slots:
         c->show();
         QVERIFY(QTest::qWaitForWindowExposed(c));
         p.Farb_Picker_aktivieren();
-        auto* waehlen = kind<QPushButton>(c, "cmd_Farbe_aufnehmen");
+        auto* waehlen = steuerelement<QPushButton>(c, "cmd_Farbe_aufnehmen");
         QTRY_VERIFY(waehlen->isVisible());
         QTest::mouseClick(waehlen, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(waehlen->isEnabled(), 30000);
-        QVERIFY2(kind<QLabel>(c, "lbl_RGB")->text() == u"RGB:  255,128,0",
-                 qPrintable(kind<QLabel>(c, "lbl_RGB")->text() + QStringLiteral(" / ") + kind<QLabel>(c, "lbl_Hinweis")->text()));
+        const QString gelesen = steuerelement<QLabel>(c, "lbl_RGB")->text();
+        QVERIFY2(gelesen == u"RGB:  255,128,0",
+                 qPrintable(gelesen + QStringLiteral(" / ") + steuerelement<QLabel>(c, "lbl_Hinweis")->text()));
         QCOMPARE(p.farbe(), hintergrund);
-        QVERIFY(kind<QLabel>(c, "Label_Farbe")->autoFillBackground());
+        QVERIFY(steuerelement<QLabel>(c, "Label_Farbe")->autoFillBackground());
         p.Farb_Picker_deaktivieren();
     }
 
@@ -127,11 +122,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(h));
         auto* t = new Tool_Screenshot;
         QSignalSpy fertig(t, &Tool_Screenshot::aufgenommen);
-        QTest::mouseClick(kind<QPushButton>(t->container(), "cmd_Screenshot"), Qt::LeftButton);
+        QTest::mouseClick(steuerelement<QPushButton>(t->container(), "cmd_Screenshot"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(fertig.size(), 1, 60000);
         QVERIFY(h->isVisible());
         const QImage bild = t->aufnahme();
-        QVERIFY2(!bild.isNull(), qPrintable(kind<QLabel>(t->container(), "Display_Screenshot")->text()));
+        QVERIFY2(!bild.isNull(), qPrintable(steuerelement<QLabel>(t->container(), "Display_Screenshot")->text()));
         qInfo() << "portal picture" << bild.size();
         QVERIFY(bild.width() >= 640 && bild.height() >= 480);
         for (const QPoint& p : {QPoint(0, 0), QPoint(bild.width() - 1, bild.height() - 1),
@@ -144,7 +139,7 @@ private slots:
             testhilfen::Fake_Dialoge dialoge;
             testhilfen::Dialog_ersetzen ersatz(&dialoge);
             dialoge.antworten = {datei};
-            QTest::mouseClick(kind<QPushButton>(t->container(), "cmd_Speichern"), Qt::LeftButton);
+            QTest::mouseClick(steuerelement<QPushButton>(t->container(), "cmd_Speichern"), Qt::LeftButton);
         }
         const QImage gespeichert(datei, "BMP");
         QCOMPARE(gespeichert.size(), bild.size());
