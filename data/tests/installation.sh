@@ -12,7 +12,16 @@ if [ -z "$validator" ]; then
   exit 77
 fi
 wurzel=$(mktemp -d)
-trap 'kill "${pid:-0}" 2>/dev/null || true; rm -rf "$wurzel"' EXIT
+aufraeumen() {
+  # Asked to end, the program still writes its files: the folder goes after it.
+  if [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; then
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  fi
+  rm -rf "$wurzel"
+}
+trap aufraeumen EXIT
 prefix=/opt/plmk-test
 DESTDIR="$wurzel" cmake --install "$build" --prefix "$prefix" >/dev/null
 ziel=$wurzel$prefix
