@@ -711,30 +711,6 @@ const Wahlfenster wahlfenster[] = {
      }},
 };
 
-// One case among the windows: the test clock at a fixed time and zone, no
-// real file or print dialog, a fresh program in the language (and locale)
-// given. The program goes first at the end, before the clock and the sounds
-// it uses.
-struct Fensterfall : Werkzeugumgebung {
-    TZ_setzen tz{QByteArray("Europe/Berlin")};
-    Fake_Dialoge dialoge;
-    Dialog_ersetzen dialog_ersatz{&dialoge};
-
-    explicit Fensterfall(const QString& sprache = QStringLiteral("Englisch"), const QString& locale = {})
-    {
-        uhr.zeit = utc(2025, 7, 15, 10);
-        programm_frisch();
-        if (!locale.isEmpty())
-            Gebietsschema_ermitteln(locale, {});
-        Sprache_setzen(sprache);
-    }
-    ~Fensterfall()
-    {
-        Programm_zuruecksetzen();
-        Fenstertest::fall_ende();
-    }
-};
-
 } // namespace
 
 class TstBedienflaechen : public QObject {
@@ -832,9 +808,20 @@ private slots:
         QFETCH(int, fenster);
         QFETCH(QString, sprache);
         QFETCH(QString, locale);
-        Fensterfall umgebung(sprache, locale);
+        Werkzeugumgebung umgebung;
+        umgebung.uhr.zeit = utc(2025, 7, 15, 10);
+        TZ_setzen tz(QByteArray("Europe/Berlin"));
+        Fake_Dialoge dialoge;
+        Dialog_ersetzen dialog_ersatz(&dialoge); // no real file or print dialog
+        programm_frisch();
+        Gebietsschema_ermitteln(locale, {});
+        Sprache_setzen(sprache);
+
         Befund befund;
         nebenfenster[fenster].oeffnen(befund, umgebung.uhr);
+        // Gone before the clock and the sounds they use.
+        Programm_zuruecksetzen();
+        Fenstertest::fall_ende();
         QVERIFY2(ohne_befund(befund.fehler),
                  qPrintable(QStringLiteral("%1 texts do not fit (listed above)").arg(befund.fehler.size())));
     }
@@ -858,7 +845,13 @@ private slots:
     {
         QFETCH(int, fenster);
         QFETCH(QString, sprache);
-        Fensterfall umgebung(sprache);
+        Werkzeugumgebung umgebung;
+        umgebung.uhr.zeit = utc(2025, 7, 15, 10);
+        TZ_setzen tz(QByteArray("Europe/Berlin"));
+        Fake_Dialoge dialoge;
+        Dialog_ersetzen dialog_ersatz(&dialoge);
+        programm_frisch();
+        Sprache_setzen(sprache);
 
         QStringList fehler;
         if (fenster < 0) {
@@ -879,6 +872,8 @@ private slots:
         }
         fehler << kuerzel_in_menues();
         fehler.removeDuplicates();
+        Programm_zuruecksetzen();
+        Fenstertest::fall_ende();
         QVERIFY2(ohne_befund(fehler), qPrintable(QStringLiteral("%1 access keys clash (listed above)").arg(fehler.size())));
     }
 
@@ -898,7 +893,13 @@ private slots:
     {
         QFETCH(int, fenster);
         QFETCH(int, taste);
-        Fensterfall umgebung;
+        Werkzeugumgebung umgebung;
+        umgebung.uhr.zeit = utc(2025, 7, 15, 10);
+        TZ_setzen tz(QByteArray("Europe/Berlin"));
+        Fake_Dialoge dialoge;
+        Dialog_ersetzen dialog_ersatz(&dialoge);
+        programm_frisch();
+        Sprache_setzen(QStringLiteral("Englisch"));
 
         QStringList fehler;
         QStringList gedrueckt;
@@ -929,6 +930,8 @@ private slots:
             }
         };
         nebenfenster[fenster].oeffnen(befund, umgebung.uhr);
+        Programm_zuruecksetzen();
+        Fenstertest::fall_ende();
         QVERIFY2(ohne_befund(fehler), "a window stayed open (listed above)");
     }
 
@@ -947,8 +950,16 @@ private slots:
     {
         QFETCH(int, fall);
         QFETCH(int, taste);
-        Fensterfall umgebung;
-        wahlfenster[fall].fall(Qt::Key(taste), umgebung.dialoge);
+        Werkzeugumgebung umgebung;
+        umgebung.uhr.zeit = utc(2025, 7, 15, 10);
+        TZ_setzen tz(QByteArray("Europe/Berlin"));
+        Fake_Dialoge dialoge;
+        Dialog_ersetzen dialog_ersatz(&dialoge);
+        programm_frisch();
+        Sprache_setzen(QStringLiteral("Englisch"));
+        wahlfenster[fall].fall(Qt::Key(taste), dialoge);
+        Programm_zuruecksetzen();
+        Fenstertest::fall_ende();
     }
 
     void windows_belong_to_the_main_window_data()
@@ -968,7 +979,13 @@ private slots:
     {
         QFETCH(int, fenster);
         QFETCH(bool, im_tray);
-        Fensterfall umgebung;
+        Werkzeugumgebung umgebung;
+        umgebung.uhr.zeit = utc(2025, 7, 15, 10);
+        TZ_setzen tz(QByteArray("Europe/Berlin"));
+        Fake_Dialoge dialoge;
+        Dialog_ersetzen dialog_ersatz(&dialoge);
+        programm_frisch();
+        Sprache_setzen(QStringLiteral("Englisch"));
         // Opened as the main window loads, before it shows: on their own.
         if (qstrcmp(nebenfenster[fenster].name, "translation") == 0 || qstrcmp(nebenfenster[fenster].name, "debug") == 0)
             QSKIP("opened before the main window shows");
@@ -993,6 +1010,8 @@ private slots:
         };
         nebenfenster[fenster].oeffnen(befund, umgebung.uhr);
         fehler.removeDuplicates();
+        Programm_zuruecksetzen();
+        Fenstertest::fall_ende();
         QVERIFY2(ohne_befund(fehler), "windows without their owner (listed above)");
     }
 
