@@ -41,8 +41,13 @@ struct Fenstertest {
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QList<QPointer<QWidget>> rest;
+        // Only windows of their own: a window with a parent (a combo box's
+        // popup, say) goes with it, and deleting it first would leave the
+        // parent holding a dangling pointer. The list's order changes from
+        // run to run.
         for (QWidget* w : QApplication::topLevelWidgets())
-            rest.append(w);
+            if (!w->parentWidget())
+                rest.append(w);
         for (const QPointer<QWidget>& w : rest)
             delete w.data();
         return rest.isEmpty();
