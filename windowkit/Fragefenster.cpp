@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <utility>
+
 namespace plmk {
 
 namespace {
@@ -86,6 +88,11 @@ void Fragefenster::zeigen()
     QApplication::beep();
 }
 
+Fragefenster::~Fragefenster()
+{
+    emit geht();
+}
+
 void Fragefenster::zurueckziehen()
 {
     m_beantwortet = true;
@@ -115,6 +122,39 @@ void Fragefenster::closeEvent(QCloseEvent* ereignis)
     const std::function<void()> aktion = m_bei_nein;
     if (aktion)
         aktion();
+}
+
+Frageplatz::Frageplatz(std::function<void()> bei_wechsel) : m_bei_wechsel(std::move(bei_wechsel)) {}
+
+Frageplatz::~Frageplatz()
+{
+    // Its owner is going: the question goes now, not after the event loop,
+    // and tells no one.
+    Fragefenster* frage = std::exchange(m_frage, nullptr);
+    delete frage;
+}
+
+void Frageplatz::stellen(Fragefenster* frage)
+{
+    zurueckziehen();
+    m_frage = frage;
+    // Only the question in place counts; a withdrawn one goes without word.
+    connect(frage, &Fragefenster::geht, this, [this, frage] {
+        if (m_frage != frage)
+            return;
+        m_frage = nullptr;
+        if (m_bei_wechsel)
+            m_bei_wechsel();
+    });
+    frage->zeigen();
+    if (m_bei_wechsel)
+        m_bei_wechsel();
+}
+
+void Frageplatz::zurueckziehen()
+{
+    if (Fragefenster* alt = std::exchange(m_frage, nullptr))
+        alt->zurueckziehen();
 }
 
 } // namespace plmk

@@ -40,6 +40,13 @@ public:
     // owner goes away, or asks anew).
     void zurueckziehen();
 
+    ~Fragefenster() override;
+
+signals:
+    // The question is going (answered, withdrawn or deleted). Emitted while
+    // it is still whole, unlike QObject::destroyed.
+    void geht();
+
 protected:
     void texte_setzen() override;
     void closeEvent(QCloseEvent* ereignis) override;
@@ -55,6 +62,27 @@ private:
     QLabel* m_zeilen[3];
     QPushButton* m_ja;
     QPushButton* m_nein;
+};
+
+// The one open question of its owner: asking anew withdraws the old question
+// without an answer, and the owner hears whenever its question comes or goes
+// (to enable or disable what asks). It lives as long as its owner; an open
+// question goes with it, unanswered.
+class Frageplatz : public QObject {
+    Q_OBJECT
+public:
+    explicit Frageplatz(std::function<void()> bei_wechsel = {});
+    ~Frageplatz() override;
+
+    // Takes the question, withdraws the old one and shows the new.
+    void stellen(Fragefenster* frage);
+    void zurueckziehen();
+    bool offen() const { return m_frage != nullptr; }
+    Fragefenster* frage() const { return m_frage; }
+
+private:
+    Fragefenster* m_frage = nullptr; // cleared by its geht()
+    std::function<void()> m_bei_wechsel;
 };
 
 } // namespace plmk

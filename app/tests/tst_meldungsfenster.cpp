@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 using namespace plmk;
 using namespace plmk::testhilfen;
 
@@ -170,6 +172,45 @@ private slots:
         QCOMPARE(neins, nein);
         QTRY_VERIFY(frage.isNull());
         QCOMPARE(jas + neins, ja + nein); // nothing more on the way out
+    }
+
+    // One question at a time: asking anew withdraws the old one unanswered,
+    // the owner hears each coming and going of the question in place (not of
+    // a withdrawn one), and an owner going takes its open question at once.
+    void question_place_holds_one_question()
+    {
+        int wechsel = 0, jas = 0;
+        auto neue_frage = [&] {
+            return new Fragefenster(QStringLiteral("Tool_Test_Frage"), Textziel::Modul, nullptr,
+                                    [] { return Fragetext{}; }, [&] { ++jas; });
+        };
+        auto platz = std::make_unique<Frageplatz>([&] { ++wechsel; });
+        QPointer<Fragefenster> erste = neue_frage();
+        platz->stellen(erste);
+        QVERIFY(erste->isVisible());
+        QCOMPARE(wechsel, 1);
+        QPointer<Fragefenster> zweite = neue_frage();
+        platz->stellen(zweite);
+        QCOMPARE(platz->frage(), zweite.data());
+        QVERIFY(!erste->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(erste.isNull());
+        QCOMPARE(wechsel, 2); // the withdrawn one went without word
+        QCOMPARE(jas, 0);
+
+        QTest::mouseClick(kind(zweite, "cmd_Ja"), Qt::LeftButton);
+        QCOMPARE(jas, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(zweite.isNull());
+        QVERIFY(!platz->offen());
+        QCOMPARE(wechsel, 3);
+
+        QPointer<Fragefenster> dritte = neue_frage();
+        platz->stellen(dritte);
+        platz.reset();
+        QVERIFY(dritte.isNull());
+        QCOMPARE(wechsel, 4);
+        QCOMPARE(jas, 1);
     }
 
     // The question takes its texts from its source at every showing and text

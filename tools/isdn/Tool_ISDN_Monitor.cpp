@@ -238,8 +238,8 @@ Tool_ISDN_Monitor::Tool_ISDN_Monitor()
 
 Tool_ISDN_Monitor::~Tool_ISDN_Monitor()
 {
-    // Its small windows live no longer than the monitor.
-    delete m_loeschfrage.data();
+    // Its small windows live no longer than the monitor (the question goes
+    // with m_loeschfrage).
     delete m_quellenfenster.data();
     delete m_telefonbuch.data();
     delete m_anruffenster.data();
@@ -353,7 +353,7 @@ void Tool_ISDN_Monitor::Schalter_aktualisieren()
     cmd_hoch->setEnabled(s.hoch);
     cmd_runter->setEnabled(s.runter);
     cmd_Telefonbuch->setEnabled(s.telefonbuch && !m_telefonbuch);
-    cmd_Loeschen->setEnabled(s.loeschen && !m_loeschfrage);
+    cmd_Loeschen->setEnabled(s.loeschen && !m_loeschfrage.offen());
     // Off, the display's text takes the dimmed tone and the list takes no clicks.
     for (QLabel* l : {lbl_Display_Datum_Tag, lbl_Display_Zeit, lbl_Display_MSN, lbl_Display_Anrufer_Name,
                       lbl_Display_Anrufer_Nummer})
@@ -531,11 +531,6 @@ void Tool_ISDN_Monitor::cmd_Loeschen_Click()
 
 void Tool_ISDN_Monitor::Loeschen_fragen(bool einzeln)
 {
-    if (m_loeschfrage) {
-        // The old question leaves without word: the pointer is the new one's.
-        disconnect(m_loeschfrage, &QObject::destroyed, this, nullptr);
-        m_loeschfrage->zurueckziehen();
-    }
     const QString eintrag = m_liste.Eintragstext(m_liste.List_Index());
     auto texte = [einzeln, eintrag] {
         Fragetext t;
@@ -548,26 +543,18 @@ void Tool_ISDN_Monitor::Loeschen_fragen(bool einzeln)
         }
         return t;
     };
-    m_loeschfrage = new Fragefenster(QStringLiteral("Tool_ISDN_Monitor_Loeschen_Msgbox"), Textziel::Modul,
-                                     Host_Hauptfenster(), texte, [this, einzeln] { m_liste.Eintrag_loeschen(einzeln); });
+    auto* frage = new Fragefenster(QStringLiteral("Tool_ISDN_Monitor_Loeschen_Msgbox"), Textziel::Modul,
+                                   Host_Hauptfenster(), texte, [this, einzeln] { m_liste.Eintrag_loeschen(einzeln); });
     // The entry asked about stands in italics; the question for all upright.
-    if (auto* zeile = m_loeschfrage->findChild<QLabel*>(QStringLiteral("lbl_Mldg2")))
+    if (auto* zeile = frage->findChild<QLabel*>(QStringLiteral("lbl_Mldg2")))
         zeile->setFont(Tahoma(8.25, false, einzeln));
-    // Emitted while the widget is half destroyed, before the pointer lets
-    // go: it is not read here (that would take the question for whole).
-    connect(m_loeschfrage, &QObject::destroyed, this, [this] {
-        m_loeschfrage = nullptr;
-        Schalter_aktualisieren();
-    });
-    m_loeschfrage->zeigen();
-    Schalter_aktualisieren();
+    m_loeschfrage.stellen(frage);
 }
 
 void Tool_ISDN_Monitor::beim_schliessen()
 {
     // The module's end: its small windows go with it, the source lets go.
-    if (m_loeschfrage)
-        m_loeschfrage->zurueckziehen();
+    m_loeschfrage.zurueckziehen();
     if (m_quellenfenster)
         m_quellenfenster->schliessen();
     if (m_telefonbuch)

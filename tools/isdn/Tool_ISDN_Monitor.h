@@ -11,6 +11,7 @@
 #include "telefonbuch.h"
 
 #include "Modulfenster.h"
+#include "Fragefenster.h"
 
 #include <QPointer>
 
@@ -29,7 +30,6 @@ namespace plmk {
 
 class Anrufquelle;
 class Anruflistenmodell;
-class Fragefenster;
 class Tool_ISDN_Monitor_Anruf;
 class Tool_ISDN_Monitor_Quelle;
 class Tool_ISDN_Monitor_Telefonbuch;
@@ -135,7 +135,7 @@ private:
     QPointer<Tool_ISDN_Monitor_Anruf> m_anruffenster;
     QPointer<Tool_ISDN_Monitor_Telefonbuch> m_telefonbuch;
     QPointer<Tool_ISDN_Monitor_Quelle> m_quellenfenster;
-    QPointer<Fragefenster> m_loeschfrage;
+    Frageplatz m_loeschfrage{[this] { Schalter_aktualisieren(); }};
 
     // Font sizes of the caller's name (language entries).
     qreal m_schrift_standard = 10, m_schrift_ohne_nummer = 9, m_schrift_unbekannt = 10;

@@ -256,7 +256,7 @@ void Tool_ISDN_Monitor_Telefonbuch::steuerung_setzen()
 {
     for (Seite& p : m_seiten) {
         const bool gewaehlt = p.sicht->currentRow() >= 0 && !p.neu_modus;
-        p.loeschen->setEnabled(gewaehlt && !m_loeschfrage);
+        p.loeschen->setEnabled(gewaehlt && !m_loeschfrage.offen());
         p.nummer->setEnabled(gewaehlt || p.neu_modus);
         p.name->setEnabled(gewaehlt || p.neu_modus);
         p.speichern->setEnabled(!p.nummer->text().isEmpty() && !p.name->text().isEmpty());
@@ -370,11 +370,6 @@ void Tool_ISDN_Monitor_Telefonbuch::loeschen_fragen(Seitenart s)
     const int i = p.sicht->currentRow();
     if (i < 0 || i >= p.liste.anzahl())
         return;
-    if (m_loeschfrage) {
-        // The old question leaves without word: the pointer is the new one's.
-        disconnect(m_loeschfrage, &QObject::destroyed, this, nullptr);
-        m_loeschfrage->zurueckziehen();
-    }
     const QString eintrag = p.liste.name(i) + QStringLiteral(" - ") + p.liste.nummer(i);
     auto texte = [eintrag] {
         const QString monitor = QStringLiteral("Tool_ISDN_Monitor");
@@ -384,18 +379,11 @@ void Tool_ISDN_Monitor_Telefonbuch::loeschen_fragen(Seitenart s)
                     Sprachtext(monitor, QStringLiteral("Abfrage_Löschen_Einzel_3"))};
         return t;
     };
-    m_loeschfrage = new Fragefenster(QStringLiteral("Tool_ISDN_Monitor_Telefonbuch_Loeschen"), Textziel::Modul,
-                                     Host_Hauptfenster(), texte, [this, s] { loeschen(s); });
-    if (auto* zeile = m_loeschfrage->findChild<QLabel*>(QStringLiteral("lbl_Mldg2")))
+    auto* frage = new Fragefenster(QStringLiteral("Tool_ISDN_Monitor_Telefonbuch_Loeschen"), Textziel::Modul,
+                                   Host_Hauptfenster(), texte, [this, s] { loeschen(s); });
+    if (auto* zeile = frage->findChild<QLabel*>(QStringLiteral("lbl_Mldg2")))
         zeile->setFont(Tahoma(8.25, false, true));
-    // Emitted while the widget is half destroyed, before the pointer lets
-    // go: it is not read here (that would take the question for whole).
-    connect(m_loeschfrage, &QObject::destroyed, this, [this] {
-        m_loeschfrage = nullptr;
-        steuerung_setzen();
-    });
-    m_loeschfrage->zeigen();
-    steuerung_setzen();
+    m_loeschfrage.stellen(frage);
 }
 
 void Tool_ISDN_Monitor_Telefonbuch::loeschen(Seitenart s)
@@ -451,8 +439,7 @@ void Tool_ISDN_Monitor_Telefonbuch::vom_Programm_schliessen()
 
 void Tool_ISDN_Monitor_Telefonbuch::beim_schliessen()
 {
-    if (m_loeschfrage)
-        m_loeschfrage->zurueckziehen();
+    m_loeschfrage.zurueckziehen();
     const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
     Einstellung_setzen(abschnitt, QStringLiteral("X"), QString::number(twips(pos().x())));
     Einstellung_setzen(abschnitt, QStringLiteral("Y"), QString::number(twips(pos().y())));

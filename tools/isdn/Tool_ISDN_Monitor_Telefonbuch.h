@@ -5,6 +5,7 @@
 // monitor's lookups when the user closes it.
 
 #include "Fenster.h"
+#include "Fragefenster.h"
 #include "telefonbuch.h"
 
 #include <QPointer>
@@ -19,7 +20,6 @@ class QPushButton;
 
 namespace plmk {
 
-class Fragefenster;
 class Meldungsfenster;
 class Tool_ISDN_Monitor;
 
@@ -84,7 +84,7 @@ private:
     std::array<Seite, 2> m_seiten;
     bool m_fuellt = false;
     bool m_vom_programm = false;
-    QPointer<Fragefenster> m_loeschfrage;
+    Frageplatz m_loeschfrage{[this] { steuerung_setzen(); }};
     QPointer<Meldungsfenster> m_meldung;
 };
 
