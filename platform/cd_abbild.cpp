@@ -204,6 +204,8 @@ Cd_Abbild Cd_Abbild_aus_text(const QByteArray& sheet, const QString& cue_pfad)
             const QString typ = w.size() >= 3 ? w[2].toUpper() : QString();
             if (w.size() < 3 || w[1].isEmpty())
                 fehler_in(zeile, QStringLiteral("FILE needs a name and a type"));
+            else if (w[1].contains(QChar(0))) // no file has such a name; Qt would complain of it
+                fehler_in(zeile, QStringLiteral("a FILE name holds a NUL character"));
             else if (typ != u"BINARY" && typ != u"MOTOROLA" && typ != u"WAVE")
                 fehler_in(zeile, QStringLiteral("file type %1 is not read").arg(w[2]));
             else

@@ -247,6 +247,10 @@ private slots:
                           "FILE \"c.bin\" BINARY\nTRACK 03 AUDIO\nINDEX 01 00:00:00\n")
             << Dateien{{"a.bin", sektoren(100)}, {"c.bin", sektoren(50)}} << QList<qint64>{0} << qint64(100)
             << "b.bin is missing";
+        // "a" is there: a name cut at its NUL must not reach it.
+        const QByteArray mit_nul = QByteArrayLiteral("FILE \"a\0.bin\" BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n");
+        QTest::newRow("NUL in a file name") << mit_nul << Dateien{{"a", bin}} << QList<qint64>{} << qint64(0)
+                                            << "NUL";
         QTest::newRow("unknown file type") << QByteArray("FILE a.mp3 MP3\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n")
                                            << Dateien{{"a.mp3", bin}} << QList<qint64>{} << qint64(0) << "MP3";
         QTest::newRow("WAVE that is not CD audio")
