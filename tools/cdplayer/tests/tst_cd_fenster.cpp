@@ -7,6 +7,7 @@
 #include "Tool_CD_Player_CD_Info.h"
 #include "Tool_CD_Player_Program.h"
 #include "cd_werte.h"
+#include "cd_fall.h"
 #include "cdhilfen.h"
 #include "fake_cd_mischer.h"
 #include "fake_dialoge.h"
@@ -121,11 +122,8 @@ QString frei(QObject* p)
 class TstCdFenster : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_ordner;
-    std::unique_ptr<Laufwerk_mit_Titeln> m_lw;
-    std::unique_ptr<Cdlaufwerk_ersetzt> m_lw_ersatz;
-    Fake_Cd_Mischer m_linie;
-    std::unique_ptr<Cd_Mischer_ersetzt> m_linie_ersatz;
+    std::unique_ptr<Cd_Fall> m_fall;
+    Laufwerk_mit_Titeln* m_lw = nullptr;
 
     // The player on its panel, shown, switched on, after its first disc watch tick.
     Tool_CD_Player* player_an()
@@ -150,27 +148,18 @@ private slots:
     void init()
     {
         Fenstertest::fall_anfang();
-        m_ordner = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_ordner->isValid());
-        qputenv("PLMK_DATA_DIR", m_ordner->path().toUtf8());
-        pfade::zuruecksetzen();
-        pfade::datenordner_bereitstellen();
-        Mod_Variablen::Benutzerprofil = QStringLiteral("test");
-        m_lw = std::make_unique<Laufwerk_mit_Titeln>();
+        m_fall = std::make_unique<Cd_Fall>();
+        QVERIFY(m_fall->ordner().isValid());
+        m_lw = &m_fall->laufwerk_einsetzen(std::make_unique<Laufwerk_mit_Titeln>());
         m_lw->einlegen(disc(3));
-        m_lw_ersatz = std::make_unique<Cdlaufwerk_ersetzt>(*m_lw);
-        m_linie = Fake_Cd_Mischer{};
-        m_linie_ersatz = std::make_unique<Cd_Mischer_ersetzt>(m_linie);
     }
 
     void cleanup()
     {
         // A failed case leaves its player: it goes before its drive does.
         const bool leer = Fenstertest::fall_ende();
-        m_linie_ersatz.reset();
-        m_lw_ersatz.reset();
-        m_lw.reset();
-        m_ordner.reset();
+        m_fall.reset();
+        m_lw = nullptr;
         QVERIFY2(leer, "a window was left open");
     }
 
@@ -533,7 +522,7 @@ private slots:
         Tool_CD_Player* p = player_an();
         auto* wort = teil<QLabel>(p, "lbl_Display_Mute");
         auto* blinker = teil<QTimer>(p, "Timer_CD_Player_Mute_Blinker");
-        m_linie.ist_stumm = true;
+        m_fall->linie().ist_stumm = true;
         p->Timer_CD_Player_Mute_Check_Timer();
         QVERIFY(aktiv(wort));
         QVERIFY(blinker->isActive());
@@ -541,7 +530,7 @@ private slots:
         QVERIFY(!wort->isVisible());
         ticken(blinker);
         QVERIFY(wort->isVisible());
-        m_linie.ist_stumm = false;
+        m_fall->linie().ist_stumm = false;
         p->Timer_CD_Player_Mute_Check_Timer();
         QVERIFY(!aktiv(wort));
         QVERIFY(!blinker->isActive());
@@ -551,7 +540,7 @@ private slots:
 
     void volume_text_shows_for_two_ticks()
     {
-        m_linie.werte = {40000, 30000};
+        m_fall->linie().werte = {40000, 30000};
         Tool_CD_Player* p = player_an();
         auto* zeile = teil<QLabel>(p, "lblDisplay");
         knopf(p, "cmdVol_Pan")->click(); // to the balance
@@ -616,7 +605,7 @@ private slots:
         QFETCH(bool, waehlen);
         Fake_Dialoge dialoge;
         Dialog_ersetzen ersatz{dialoge};
-        const QString cue = m_ordner->filePath(QStringLiteral("disc.cue"));
+        const QString cue = m_fall->ordner().filePath(QStringLiteral("disc.cue"));
         if (waehlen)
             dialoge.antworten << cue;
         Tool_CD_Player* p = player_an();

@@ -6,6 +6,7 @@
 #include "Tool_CD_Player.h"
 #include "cd_abbild.h"
 #include "cd_wiedergabe.h"
+#include "cd_fall.h"
 #include "cdhilfen.h"
 #include "fake_cd_mischer.h"
 #include "fensterhilfen.h"
@@ -89,11 +90,8 @@ class TstCdGehoert : public QObject {
 
     std::unique_ptr<Eigene_Senke> m_senke;
     std::unique_ptr<Tonfolge> m_ohr;
-    std::unique_ptr<QTemporaryDir> m_ordner;
-    std::unique_ptr<plattform::Abbild_Laufwerk> m_lw;
-    std::unique_ptr<Cdlaufwerk_ersetzt> m_lw_ersatz;
-    Fake_Cd_Mischer m_linie;
-    std::unique_ptr<Cd_Mischer_ersetzt> m_linie_ersatz;
+    std::unique_ptr<Cd_Fall> m_fall;
+    plattform::Abbild_Laufwerk* m_lw = nullptr;
 
     QPushButton* knopf(Tool_CD_Player* p, const QString& name)
     {
@@ -126,25 +124,16 @@ private slots:
     void init()
     {
         Fenstertest::fall_anfang();
-        m_ordner = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_ordner->isValid());
-        qputenv("PLMK_DATA_DIR", m_ordner->filePath(QStringLiteral("data")).toUtf8());
-        pfade::zuruecksetzen();
-        pfade::datenordner_bereitstellen();
-        Mod_Variablen::Benutzerprofil = QStringLiteral("test");
-        m_lw = std::make_unique<plattform::Abbild_Laufwerk>(drei_toene(*m_ordner));
-        m_lw_ersatz = std::make_unique<Cdlaufwerk_ersetzt>(*m_lw);
-        m_linie = Fake_Cd_Mischer{};
-        m_linie_ersatz = std::make_unique<Cd_Mischer_ersetzt>(m_linie);
+        m_fall = std::make_unique<Cd_Fall>(QStringLiteral("data"));
+        QVERIFY(m_fall->ordner().isValid());
+        m_lw = &m_fall->laufwerk_einsetzen(std::make_unique<plattform::Abbild_Laufwerk>(drei_toene(m_fall->ordner())));
     }
 
     void cleanup()
     {
         const bool leer = Fenstertest::fall_ende();
-        m_linie_ersatz.reset();
-        m_lw_ersatz.reset();
-        m_lw.reset();
-        m_ordner.reset();
+        m_fall.reset();
+        m_lw = nullptr;
         QVERIFY2(leer, "a window was left open");
     }
 
@@ -318,15 +307,13 @@ private slots:
         QByteArray daten(int(150 * plattform::Cd_Sektor_Bytes), Qt::Uninitialized);
         for (int i = 0; i < daten.size(); ++i)
             daten[i] = char((unsigned(i) * 7919u) >> 3);
-        m_lw_ersatz.reset();
-        m_lw = std::make_unique<plattform::Abbild_Laufwerk>(
+        m_lw = &m_fall->laufwerk_einsetzen(std::make_unique<plattform::Abbild_Laufwerk>(
             schreiben(dir,
                       "FILE \"disc.bin\" BINARY\n"
                       "  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n"
                       "  TRACK 02 AUDIO\n    INDEX 01 00:02:00\n"
                       "  TRACK 03 AUDIO\n    INDEX 01 00:04:00\n",
-                      daten + ton(toene[1], 150) + ton(toene[2], 150)));
-        m_lw_ersatz = std::make_unique<Cdlaufwerk_ersetzt>(*m_lw);
+                      daten + ton(toene[1], 150) + ton(toene[2], 150))));
 
         auto* p = new Tool_CD_Player;
         p->container()->setParent(nullptr);
