@@ -136,7 +136,7 @@ Frageplatz::~Frageplatz()
 
 void Frageplatz::stellen(Fragefenster* frage)
 {
-    zurueckziehen();
+    alte_zurueckziehen();
     m_frage = frage;
     // Only the question in place counts; a withdrawn one goes without word.
     connect(frage, &Fragefenster::geht, this, [this, frage] {
@@ -153,8 +153,16 @@ void Frageplatz::stellen(Fragefenster* frage)
 
 void Frageplatz::zurueckziehen()
 {
-    if (Fragefenster* alt = std::exchange(m_frage, nullptr))
+    if (alte_zurueckziehen() && m_bei_wechsel)
+        m_bei_wechsel();
+}
+
+bool Frageplatz::alte_zurueckziehen()
+{
+    Fragefenster* alt = std::exchange(m_frage, nullptr);
+    if (alt)
         alt->zurueckziehen();
+    return alt != nullptr;
 }
 
 } // namespace plmk

@@ -76,11 +76,14 @@ public:
 
     // Takes the question, withdraws the old one and shows the new.
     void stellen(Fragefenster* frage);
+    // Closes the open question unanswered.
     void zurueckziehen();
     bool offen() const { return m_frage != nullptr; }
     Fragefenster* frage() const { return m_frage; }
 
 private:
+    bool alte_zurueckziehen(); // without word: whether one was open
+
     Fragefenster* m_frage = nullptr; // cleared by its geht()
     std::function<void()> m_bei_wechsel;
 };

@@ -175,8 +175,9 @@ private slots:
     }
 
     // One question at a time: asking anew withdraws the old one unanswered,
-    // the owner hears each coming and going of the question in place (not of
-    // a withdrawn one), and an owner going takes its open question at once.
+    // the owner hears each coming and going of its question (once, also
+    // when it withdraws it), and an owner going takes its open question at
+    // once.
     void question_place_holds_one_question()
     {
         int wechsel = 0, jas = 0;
@@ -205,11 +206,21 @@ private slots:
         QVERIFY(!platz->offen());
         QCOMPARE(wechsel, 3);
 
+        // Withdrawn by its owner: unanswered, and the owner hears of it.
         QPointer<Fragefenster> dritte = neue_frage();
         platz->stellen(dritte);
-        platz.reset();
+        platz->zurueckziehen();
+        QVERIFY(!platz->offen());
+        QCOMPARE(wechsel, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(dritte.isNull());
-        QCOMPARE(wechsel, 4);
+        QCOMPARE(wechsel, 5);
+
+        QPointer<Fragefenster> vierte = neue_frage();
+        platz->stellen(vierte);
+        platz.reset();
+        QVERIFY(vierte.isNull());
+        QCOMPARE(wechsel, 6);
         QCOMPARE(jas, 1);
     }
 
