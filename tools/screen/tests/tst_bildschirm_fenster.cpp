@@ -60,7 +60,6 @@ void auf_den_schirm(Modulfenster& f)
     f.container()->show();
 }
 
-
 class Urlfaenger : public QObject {
     Q_OBJECT
 public:

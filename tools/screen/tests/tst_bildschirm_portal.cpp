@@ -28,7 +28,6 @@ Q_DECLARE_METATYPE(plmk::testhilfen::Fake_Portaldienst::Antwort)
 
 namespace {
 Privater_Bus* bus = nullptr;
-
 } // namespace
 
 class TstBildschirmPortal : public QObject {

@@ -31,7 +31,6 @@ namespace V = Mod_Variablen;
 
 namespace {
 const QColor hintergrund(255, 128, 0); // the compositor's background
-
 } // namespace
 
 class TstBildschirmWayland : public QObject {
