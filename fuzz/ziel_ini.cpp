@@ -1,6 +1,7 @@
 // The settings and language file store: any bytes parse; formatting what was
-// parsed is a fixed point and reads the same; a value written reads back as
-// the store promises, and every other entry stays as it was.
+// parsed is a fixed point and reads the same, in the file's own encoding and
+// line ends and in every other the store writes; a value written reads back
+// as the store promises, and every other entry stays as it was.
 //
 // Input: the file's bytes, optionally followed by "\0\1" and a write request
 // "section \1 key \1 value".
@@ -82,6 +83,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     // Every read is worked out from the parsed lines: the same lines, the
     // same values (checked line by line, which keeps a run fast).
     PLMK_PRUEFEN(wieder.zeilen() == d.zeilen(), "a line parses differently after writing the file");
+    PLMK_PRUEFEN(wieder.kodierung() == d.kodierung(), "the file's encoding is not kept");
+
+    // The same lines in another encoding or with other line ends read back
+    // the same and keep that encoding (one form an input, by its length: all
+    // twelve would make a run a dozen times slower).
+    using K = Inhalt::Kodierung;
+    using E = Inhalt::Zeilenende;
+    const K kodierungen[] = {K::Utf8, K::Utf8_mit_Marke, K::Utf16_le, K::Utf16_be};
+    const E enden[] = {E::CrLf, E::Lf, E::Cr};
+    const K k = kodierungen[groesse % 4];
+    const E e = enden[groesse / 4 % 3];
+    Inhalt anders = d;
+    anders.form_setzen(k, e);
+    const QByteArray b = anders.bytes();
+    const Inhalt gelesen = Inhalt::aus_bytes(b);
+    const QString form = QStringLiteral("encoding %1, line end %2").arg(int(k)).arg(int(e));
+    PLMK_PRUEFEN(gelesen.kodierung() == k, form + QStringLiteral(": the encoding is not kept"));
+    PLMK_PRUEFEN(gelesen.zeilen() == d.zeilen(), form + QStringLiteral(": a line parses differently"));
+    PLMK_PRUEFEN(gelesen.bytes() == b, form + QStringLiteral(": not a fixed point"));
 
     if (trenner < 0)
         return 0;

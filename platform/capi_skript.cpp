@@ -98,7 +98,8 @@ void Capi_Skript::zeile_lesen(const QString& roh, int nr)
 
     bool ok = false;
     const double sekunden = w[0].toDouble(&ok);
-    if (!ok || sekunden < 0 || sekunden > 1e7)
+    // Written so that "nan" fails it too (every comparison with it is false).
+    if (!ok || !(sekunden >= 0 && sekunden <= 1e7))
         return fehler(QStringLiteral("'%1' is not a time in seconds").arg(w[0]));
     if (w.size() < 3)
         return fehler(QStringLiteral("an event needs a kind and a call name"));
@@ -215,6 +216,7 @@ quint32 Capi_Skript::registrieren(quint32, quint32, quint32, quint32, quint32* a
     m_warteschlange.clear();
     m_offen.clear();
     m_plci.clear();
+    m_laufend.clear();
     if (appl_id)
         *appl_id = m_appl_id;
     return capi_wert::Kein_Fehler;
@@ -229,6 +231,7 @@ quint32 Capi_Skript::freigeben(quint32 appl_id)
     m_warteschlange.clear();
     m_offen.clear();
     m_plci.clear();
+    m_laufend.clear();
     return capi_wert::Kein_Fehler;
 }
 
@@ -284,7 +287,7 @@ quint32 Capi_Skript::nachricht_senden(quint32 appl_id, const QByteArray& n)
         // A call that has already ended for the application (its
         // DISCONNECT_IND not yet answered) refuses the alert as out of
         // state; a PLCI that never was is the application's mistake.
-        const bool laeuft = std::any_of(m_plci.cbegin(), m_plci.cend(), [&](quint32 x) { return x == adresse; });
+        const bool laeuft = m_laufend.contains(adresse);
         const bool endet = std::any_of(m_offen.cbegin(), m_offen.cend(),
                                        [&](const Offen& o) { return o.plci == adresse && o.befehl == Disconnect; });
         doppelwort(p, adresse);
@@ -332,6 +335,7 @@ void Capi_Skript::abspielen(const Ereignis& e)
             m_plci_zaehler = 1;
         const quint32 plci = 0x01u | (quint32(m_plci_zaehler) << 8); // controller 1
         m_plci.insert(e.name, plci);
+        m_laufend.append(plci);
         doppelwort(p, plci);
         wort(p, e.wert);
         p.append(e.angerufen);
@@ -355,6 +359,7 @@ void Capi_Skript::abspielen(const Ereignis& e)
         return;
     }
     m_plci.remove(e.name);
+    m_laufend.removeOne(plci);
     anzeigen(Disconnect, Ind, nummer, p);
     m_offen.append({Disconnect, nummer, plci});
 }

@@ -99,6 +99,7 @@ private:
     QList<QByteArray> m_warteschlange;
     QList<Offen> m_offen;
     QHash<QString, quint32> m_plci; // call name -> PLCI while the adapter reports the call
+    QList<quint32> m_laufend;       // PLCIs of calls offered and not ended (a name used again keeps its old call)
 };
 
 } // namespace plmk::plattform

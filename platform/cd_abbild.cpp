@@ -1,4 +1,5 @@
 #include "cd_abbild.h"
+#include "wave_kopf.h"
 
 #include "zeilenleser.h"
 
@@ -73,45 +74,6 @@ std::optional<qint64> msf(const QString& text)
     if (s >= 60 || f >= 75)
         return std::nullopt;
     return (qint64(m) * 60 + s) * Cd_Sektoren_je_Sekunde + f;
-}
-
-// Where the samples of a WAVE file are, when they are CD audio.
-struct Wave_Daten {
-    qint64 anfang = 0;
-    qint64 laenge = 0;
-};
-
-std::optional<Wave_Daten> wave_lesen(QFile& f)
-{
-    const auto le = [](const QByteArray& b, int i, int n) {
-        quint32 v = 0;
-        for (int k = n - 1; k >= 0; --k)
-            v = (v << 8) | quint8(b[i + k]);
-        return v;
-    };
-    const QByteArray kopf = f.read(12);
-    if (kopf.size() < 12 || !kopf.startsWith("RIFF") || kopf.mid(8, 4) != "WAVE")
-        return std::nullopt;
-    bool format_gut = false;
-    qint64 pos = 12;
-    while (pos + 8 <= f.size()) {
-        f.seek(pos);
-        const QByteArray c = f.read(8);
-        if (c.size() < 8)
-            break;
-        const qint64 groesse = le(c, 4, 4);
-        if (c.startsWith("fmt ")) {
-            const QByteArray fmt = f.read(16);
-            format_gut = fmt.size() == 16 && le(fmt, 0, 2) == 1 && le(fmt, 2, 2) == 2 && le(fmt, 4, 4) == 44100
-                && le(fmt, 14, 2) == 16;
-        } else if (c.startsWith("data")) {
-            if (!format_gut)
-                return std::nullopt;
-            return Wave_Daten{pos + 8, std::min(groesse, f.size() - pos - 8)};
-        }
-        pos += 8 + groesse + (groesse & 1);
-    }
-    return std::nullopt;
 }
 
 class Abbild_Quelle final : public Cd_Audioquelle {
@@ -295,7 +257,7 @@ Cd_Abbild Cd_Abbild_aus_text(const QByteArray& sheet, const QString& cue_pfad)
         qint64 anfang = 0;
         qint64 bytes = f.size();
         if (datei.typ == u"WAVE") {
-            const auto w = wave_lesen(f);
+            const auto w = Wave_Daten_lesen(f);
             if (!w) {
                 if (fehler.isEmpty())
                     fehler = QStringLiteral("CD image %1: %2 is not a WAVE file of CD audio (44.1 kHz, 16 bits, stereo)")

@@ -5,7 +5,10 @@
 #include <QSet>
 #include <QFile>
 #include <QHash>
+#include <QStringDecoder>
 #include <QStringEncoder>
+
+#include <algorithm>
 
 #include <mutex>
 #include <sys/stat.h>
@@ -195,29 +198,95 @@ bool geaendert(const QString& pfad, Dokument& d)
 
 } // namespace
 
+namespace {
+
+// The file's line end: the first LF tells CR LF or LF; a file with no LF at
+// all but a CR has CR alone (old Macintosh files). Without any: CR LF.
+Inhalt::Zeilenende zeilenende_von(QByteArrayView bytes)
+{
+    const qsizetype lf = bytes.indexOf('\n');
+    if (lf >= 0)
+        return lf > 0 && bytes.at(lf - 1) == '\r' ? Inhalt::Zeilenende::CrLf : Inhalt::Zeilenende::Lf;
+    return bytes.contains('\r') ? Inhalt::Zeilenende::Cr : Inhalt::Zeilenende::CrLf;
+}
+
+} // namespace
+
 Inhalt Inhalt::aus_bytes(const QByteArray& bytes)
 {
     Inhalt i;
-    i.m_zeilen.reserve(bytes.count('\n') + 1);
-    plattform::zeilen_durchgehen(bytes, [&i](QString&& z) { i.m_zeilen.append(zerlegen(std::move(z))); });
+    // A UTF-16 file is read as its text in UTF-8, by the same line rules.
+    QByteArray umgesetzt;
+    const QByteArray* text = &bytes;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const bool le = bytes.at(0) == '\xFF';
+        i.m_kodierung = le ? Kodierung::Utf16_le : Kodierung::Utf16_be;
+        QStringDecoder utf16(le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless);
+        umgesetzt = QString(utf16.decode(QByteArrayView(bytes).sliced(2))).toUtf8();
+        text = &umgesetzt;
+    } else if (bytes.startsWith("\xEF\xBB\xBF")) {
+        // The mark is no line: a file of the mark alone has none.
+        i.m_kodierung = Kodierung::Utf8_mit_Marke;
+        umgesetzt = bytes.sliced(3);
+        text = &umgesetzt;
+    }
+    i.m_zeilenende = zeilenende_von(*text);
+    if (i.m_zeilenende == Zeilenende::Cr) {
+        // No LF anywhere: every CR ends a line.
+        if (text != &umgesetzt)
+            umgesetzt = bytes;
+        umgesetzt.replace('\r', '\n');
+        text = &umgesetzt;
+    }
+    i.m_zeilen.reserve(text->count('\n') + 1);
+    plattform::zeilen_durchgehen(*text, [&i](QString&& z) { i.m_zeilen.append(zerlegen(std::move(z))); });
     return i;
+}
+
+void Inhalt::form_setzen(Kodierung kodierung, Zeilenende zeilenende)
+{
+    m_kodierung = kodierung;
+    m_zeilenende = zeilenende;
 }
 
 QByteArray Inhalt::bytes() const
 {
+    // A line end that would not read back as one: CR LF instead (a line of
+    // an odd file that ends in CR, or holds one in a CR file).
+    Zeilenende ende = m_zeilenende;
+    if (ende != Zeilenende::CrLf) {
+        for (const Zeile& z : m_zeilen) {
+            if (ende == Zeilenende::Cr ? z.text.contains(u'\r') : z.text.endsWith(u'\r')) {
+                ende = Zeilenende::CrLf;
+                break;
+            }
+        }
+    }
+    const QLatin1String zeilenende = ende == Zeilenende::CrLf ? QLatin1String("\r\n")
+                                       : ende == Zeilenende::Lf   ? QLatin1String("\n")
+                                                                  : QLatin1String("\r");
+    if (m_kodierung == Kodierung::Utf16_le || m_kodierung == Kodierung::Utf16_be) {
+        const bool le = m_kodierung == Kodierung::Utf16_le;
+        QString text;
+        for (const Zeile& z : m_zeilen)
+            text.append(z.text).append(zeilenende);
+        QStringEncoder utf16(le ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE, QStringEncoder::Flag::Stateless);
+        return QByteArray(le ? "\xFF\xFE" : "\xFE\xFF") + QByteArray(utf16.encode(text));
+    }
     // Encoded straight into one buffer: no string per line.
-    qsizetype laenge = 0;
+    const QByteArrayView marke = m_kodierung == Kodierung::Utf8_mit_Marke ? "\xEF\xBB\xBF" : "";
+    qsizetype laenge = marke.size();
     for (const Zeile& z : m_zeilen)
         laenge += z.text.size() * 3 + 2;
     QByteArray b(laenge, Qt::Uninitialized);
     QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    char* ende = b.data();
+    char* p = std::copy(marke.begin(), marke.end(), b.data());
     for (const Zeile& z : m_zeilen) {
-        ende = utf8.appendToBuffer(ende, z.text);
-        *ende++ = '\r';
-        *ende++ = '\n';
+        p = utf8.appendToBuffer(p, z.text);
+        for (char c : zeilenende)
+            *p++ = c;
     }
-    b.truncate(ende - b.data());
+    b.truncate(p - b.data());
     return b;
 }
 

@@ -2,8 +2,10 @@
 // Reader and writer for profile (INI) files with the classic rules the program's
 // files rely on: case-insensitive section and key names, first match wins,
 // trimmed values with one pair of quotes stripped, ';' comments, values cut to
-// 1023 characters. Files are written as UTF-8 with CR LF and replaced
-// atomically; a file that is not valid UTF-8 is read as Windows-1252.
+// 1023 characters. New files are written as UTF-8 with CR LF; a file from
+// elsewhere keeps its encoding (UTF-16 with its byte-order mark, a UTF-8
+// mark) and its line ends (CR LF, LF or CR alone) when rewritten. Files are
+// replaced atomically; a line that is not valid UTF-8 is read as Windows-1252.
 
 #include <QString>
 
@@ -43,11 +45,22 @@ QStringList schluessel(const QString& pfad, const QString& abschnitt);
 // a section head nor a key stay as they are.
 class Inhalt {
 public:
-    // Parses a file's bytes: CR LF or LF, each line UTF-8 where it is valid,
-    // else Windows-1252.
+    // How the file is stored, kept when it is written back.
+    enum class Kodierung { Utf8, Utf8_mit_Marke, Utf16_le, Utf16_be };
+    enum class Zeilenende { CrLf, Lf, Cr };
+
+    // Parses a file's bytes. A byte-order mark FF FE or FE FF: UTF-16 (little
+    // or big endian); else each line UTF-8 where it is valid, else
+    // Windows-1252. The first line end tells the file's: CR LF or LF, or a
+    // lone CR in a file without any LF.
     static Inhalt aus_bytes(const QByteArray& bytes);
-    // The file's bytes: UTF-8, every line ended by CR LF.
+    // The file's bytes in its encoding, every line ended by its line end
+    // (CR LF where that would not read back: a lone CR that ends a line of a
+    // LF file, or is in a line of a CR file).
     QByteArray bytes() const;
+    Kodierung kodierung() const { return m_kodierung; }
+    Zeilenende zeilenende() const { return m_zeilenende; }
+    void form_setzen(Kodierung kodierung, Zeilenende zeilenende);
 
     std::optional<QString> wert(const QString& abschnitt, const QString& schluessel) const;
     // false when nothing changed.
@@ -74,6 +87,8 @@ public:
 private:
     qsizetype finde_eintrag(const QString& abschnitt, const QString& schluessel) const;
     QList<Zeile> m_zeilen;
+    Kodierung m_kodierung = Kodierung::Utf8;
+    Zeilenende m_zeilenende = Zeilenende::CrLf;
 };
 
 // While a Stapel exists, writes are kept in memory and committed together when

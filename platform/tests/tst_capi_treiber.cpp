@@ -53,6 +53,11 @@ private slots:
         QTest::addColumn<QString>("fehler");
         QTest::newRow("no time") << "call a msn=1" << "line 2: 'call' is not a time in seconds";
         QTest::newRow("negative time") << "-1 call a" << "line 2: '-1' is not a time in seconds";
+        // Not a number of seconds at all, though they parse as doubles.
+        QTest::newRow("nan") << "nan call a" << "line 2: 'nan' is not a time in seconds";
+        QTest::newRow("-nan") << "-nan end a" << "line 2: '-nan' is not a time in seconds";
+        QTest::newRow("inf") << "inf call a" << "line 2: 'inf' is not a time in seconds";
+        QTest::newRow("beyond a double") << "1e999 call a" << "line 2: '1e999' is not a time in seconds";
         QTest::newRow("no call name") << "3 end" << "line 2: an event needs a kind and a call name";
         QTest::newRow("unknown event") << "3 rign a" << "line 2: unknown event 'rign'";
         QTest::newRow("letters in a number") << "3 call a from=030abc" << "line 2: cannot read 'from=030abc'";

@@ -17,7 +17,10 @@
 #include "pulse_mitschnitt.h"
 #include "pulse_verbindung.h"
 #include "tonfolge.h"
+#include "wave_kopf.h"
 
+#include <QBuffer>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -83,6 +86,20 @@ QByteArray sektoren(qint64 n)
 QByteArray wave(const QByteArray& pcm)
 {
     return testhilfen::Wave_Datei(pcm, 44100, 2);
+}
+
+// The same with chunks put in after "WAVE", before its "fmt " and "data".
+QByteArray wave_mit(const QByteArray& bloecke, const QByteArray& pcm)
+{
+    QByteArray w = wave(pcm);
+    w.insert(12, bloecke);
+    return w;
+}
+
+// n empty chunks.
+QByteArray leere_bloecke(int n)
+{
+    return QByteArray("JUNK\0\0\0\0", 8).repeated(n);
 }
 
 // --- hearing ----------------------------------------------------------------
@@ -257,6 +274,10 @@ private slots:
             << QByteArray("FILE w.wav WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n")
             << Dateien{{"w.wav", testhilfen::Wave_Datei(QByteArray(400, '\0'), 44100, 1)}}
             << QList<qint64>{} << qint64(0) << "WAVE";
+        QTest::newRow("WAVE with its samples behind 100,000 empty chunks")
+            << QByteArray("FILE w.wav WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n")
+            << Dateien{{"w.wav", wave_mit(leere_bloecke(100000), sektoren(120))}} << QList<qint64>{} << qint64(0)
+            << "WAVE";
     }
     void kaputt()
     {
@@ -289,6 +310,54 @@ private slots:
             QCOMPARE(lw.stand().modus, Cd_Modus::Spielt);
             lw.stop();
         }
+    }
+
+    // Where the samples of a WAVE file lie: behind the chunks a real file
+    // has, not behind an endless row of them.
+    void wave_kopf_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<qint64>("anfang"); // -1: refused
+        QTest::addColumn<qint64>("laenge");
+        const QByteArray pcm(4000, '\x11');
+        QTest::newRow("plain") << wave(pcm) << qint64(44) << qint64(4000);
+        QTest::newRow("LIST and an odd chunk with its pad byte first")
+            << wave_mit(QByteArray("LIST\4\0\0\0INFOJUNK\3\0\0\0abc\0", 24), pcm) << qint64(68) << qint64(4000);
+        QTest::newRow("samples cut by the file's end") << wave(pcm).chopped(1000) << qint64(44) << qint64(3000);
+        QTest::newRow("200 empty chunks first") << wave_mit(leere_bloecke(200), pcm) << qint64(44 + 1600) << qint64(4000);
+        QTest::newRow("data before fmt") << QByteArray(wave(pcm)).replace("fmt ", "fmx ") << qint64(-1) << qint64(0);
+        QTest::newRow("mono") << testhilfen::Wave_Datei(pcm, 44100, 1) << qint64(-1) << qint64(0);
+        QTest::newRow("a chunk reaching past the end") << wave_mit(QByteArray("JUNK\xff\xff\xff\x7f", 8), pcm)
+                                                       << qint64(-1) << qint64(0);
+        QTest::newRow("100,000 empty chunks first") << wave_mit(leere_bloecke(100000), pcm) << qint64(-1) << qint64(0);
+        QTest::newRow("not RIFF") << QByteArray(wave(pcm)).replace(0, 4, "RIFX") << qint64(-1) << qint64(0);
+    }
+    void wave_kopf()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(qint64, anfang);
+        QBuffer b(&datei);
+        QVERIFY(b.open(QIODevice::ReadOnly));
+        const auto w = Wave_Daten_lesen(b);
+        QCOMPARE(w.has_value(), anfang >= 0);
+        if (w) {
+            QCOMPARE(w->anfang, anfang);
+            QTEST(w->laenge, "laenge");
+        }
+    }
+
+    // A 40 MB WAVE file of nothing but empty chunks is refused at once.
+    void wave_aus_leeren_bloecken_haelt_nicht_auf()
+    {
+        QTemporaryDir dir;
+        const QString pfad = schreiben(dir, "FILE w.wav WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n",
+                                       Dateien{{"w.wav", wave_mit(leere_bloecke(5 * 1000 * 1000), {})}});
+        QElapsedTimer t;
+        t.start();
+        const Cd_Abbild a = Cd_Abbild_lesen(pfad);
+        const qint64 ms = t.elapsed();
+        QVERIFY2(a.problem.contains(QLatin1String("WAVE")), qPrintable(a.problem));
+        QVERIFY2(ms < 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
     }
 
     // A sheet may name anything; a pipe (or a device) is refused like a

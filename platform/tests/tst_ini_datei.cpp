@@ -13,6 +13,18 @@ using namespace plmk::testhilfen;
 
 namespace {
 
+// The text in UTF-16 with its byte-order mark, as a Windows editor saves
+// "Unicode" (little endian) and "Unicode big endian".
+QByteArray utf16(const QString& text, bool le = true)
+{
+    QByteArray b = le ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (QChar c : text) {
+        const char hoch = char(c.unicode() >> 8), tief = char(c.unicode() & 0xFF);
+        b.append(le ? tief : hoch).append(le ? hoch : tief);
+    }
+    return b;
+}
+
 ino_t inode(const QString& pfad)
 {
     struct stat st {};
@@ -77,6 +89,16 @@ private slots:
                                       << QString::fromUtf8("Grüße €");
         QTest::newRow("cut at 1023") << QByteArray("[A]\r\nX=" + QByteArray(1500, 'v') + "\r\n") << A << X << true
                                      << QString(1023, u'v');
+        // Files made elsewhere: UTF-16 with its mark, old Macintosh line ends.
+        QTest::newRow("UTF-16 little endian") << utf16(QString::fromUtf8("[A]\r\nY=1\r\nX=Grüße €\r\n")) << A << X << true
+                                              << QString::fromUtf8("Grüße €");
+        QTest::newRow("UTF-16 big endian") << utf16(QString::fromUtf8("[A]\r\nX=Grüße €\r\n"), false) << A << X << true
+                                           << QString::fromUtf8("Grüße €");
+        QTest::newRow("UTF-16, second section") << utf16(QStringLiteral("[B]\r\nX=2\r\n[A]\r\nX=1")) << A << X << true << "1";
+        QTest::newRow("CR line ends") << QByteArray("[B]\rX=2\r[A]\rY=3\rX=1\r") << A << X << true << "1";
+        QTest::newRow("CR line ends, UTF-16") << utf16(QStringLiteral("[B]\rX=2\r[A]\rX=1\r")) << A << X << true << "1";
+        QTest::newRow("lone CR in a CR LF file stays in its line") << QByteArray("[A]\r\nX=1\r2\r\n") << A << X << true
+                                                                  << "1\r2";
     }
 
     void lesen()
@@ -125,8 +147,24 @@ private slots:
                                              << QByteArray("[A]\r\nX=1 [B] Y=2\r\n");
         QTest::newRow("blanks kept by quotes") << QByteArray() << "A" << "X" << "RGB: " << QByteArray("[A]\r\nX=\"RGB: \"\r\n");
         QTest::newRow("quoted value kept") << QByteArray() << "A" << "X" << "\"q\"" << QByteArray("[A]\r\nX=\"\"q\"\"\r\n");
-        QTest::newRow("LF file becomes CR LF") << QByteArray("[A]\nX=1\n") << "A" << "Y" << "2"
-                                               << QByteArray("[A]\r\nX=1\r\nY=2\r\n");
+        // A file keeps its line ends and its encoding; a new one is UTF-8 with CR LF.
+        QTest::newRow("LF file stays LF") << QByteArray("[A]\nX=1\n") << "A" << "Y" << "2"
+                                          << QByteArray("[A]\nX=1\nY=2\n");
+        QTest::newRow("CR file stays CR") << QByteArray("[A]\rX=1\r\r[B]\rZ=3") << "A" << "Y" << "2"
+                                          << QByteArray("[A]\rX=1\rY=2\r\r[B]\rZ=3\r");
+        QTest::newRow("mixed line ends: the first one") << QByteArray("[A]\nX=1\r\nZ=3\n") << "A" << "Z" << "4"
+                                                        << QByteArray("[A]\nX=1\nZ=4\n");
+        QTest::newRow("LF file with a line that ends in CR") << QByteArray("[A]\nX=1\r\r\n") << "A" << "Y" << "2"
+                                                             << QByteArray("[A]\r\nX=1\r\r\nY=2\r\n");
+        QTest::newRow("UTF-16 little endian stays so")
+            << utf16(QString::fromUtf8("[A]\r\nX=Grüße\r\n")) << "A" << "Y" << QString::fromUtf8("€")
+            << utf16(QString::fromUtf8("[A]\r\nX=Grüße\r\nY=€\r\n"));
+        QTest::newRow("UTF-16 big endian stays so")
+            << utf16(QStringLiteral("[A]\r\nX=1\r\n"), false) << "A" << "X" << "2" << utf16(QStringLiteral("[A]\r\nX=2\r\n"), false);
+        QTest::newRow("UTF-16 with LF") << utf16(QStringLiteral("[A]\nX=1\n")) << "B" << "Y" << "2"
+                                        << utf16(QStringLiteral("[A]\nX=1\n\n[B]\nY=2\n"));
+        QTest::newRow("UTF-8 mark kept") << QByteArray("\xEF\xBB\xBF[A]\r\nX=1\r\n") << "A" << "X" << "2"
+                                         << QByteArray("\xEF\xBB\xBF[A]\r\nX=2\r\n");
         QTest::newRow("Windows-1252 file becomes UTF-8") << QByteArray("[A]\r\nX=\xFC\r\n") << "A" << "Y" << "2"
                                                          << QByteArray("[A]\r\nX=\xC3\xBC\r\nY=2\r\n");
     }

@@ -11,7 +11,6 @@
 #include "zeilenleser.h"
 
 #include <QFileInfo>
-#include <QStringEncoder>
 
 #include <limits>
 
@@ -171,12 +170,14 @@ QString Anrufliste::name(int i) const
 void Anrufliste::setzen(int i, const Anruf& a)
 {
     m_eintraege[i].zeile = Logzeile(a);
+    m_eintraege[i].gelesen.eigene.clear(); // written anew
 }
 
 int Anrufliste::ListeRead(const QString& pfad)
 {
     m_pfad = pfad;
     m_eintraege.clear();
+    m_rest.clear();
     m_offen.clear();
     m_index = 0;
     m_gezeigt = -1;
@@ -188,15 +189,19 @@ int Anrufliste::ListeRead(const QString& pfad)
     }
     // A log line is about 60 bytes.
     m_eintraege.reserve(qsizetype(QFileInfo(pfad).size() / 56 + 16));
-    // A line is good when it parses; the good lines are kept as they are.
-    auto gelesen = plattform::datei_zeilen_lesen(pfad, [](const QString& zeile) {
-        QStringView f[10];
-        Anruf a;
-        return zeile.isEmpty() || zerlegen(zeile, f, a);
-    });
-    for (QString& z : gelesen.zeilen)
-        if (!z.isEmpty())
-            m_eintraege.append(Anrufsatz{std::move(z), m_naechste_lfd++, false});
+    // A line is good when it parses; the good lines are kept as they are,
+    // the others for a rewrite.
+    auto gelesen = plattform::datei_zeilen_lesen(
+        pfad,
+        [](const QString& zeile) {
+            QStringView f[10];
+            Anruf a;
+            return zerlegen(zeile, f, a);
+        },
+        plattform::Bytes::behalten);
+    for (qsizetype i = 0; i < gelesen.zeilen.size(); ++i)
+        m_eintraege.append(Anrufsatz{std::move(gelesen.zeilen[i]), std::move(gelesen.bytes[i]), m_naechste_lfd++, false});
+    m_rest = std::move(gelesen.rest);
     if (!gelesen.gelesen) {
         Debug_Eintrag(fenster, QStringLiteral("isdn.log: cannot be read"));
         emit geaendert();
@@ -210,21 +215,16 @@ int Anrufliste::ListeRead(const QString& pfad)
 
 QByteArray Anrufliste::Dateiinhalt() const
 {
-    // Encoded straight into one buffer: a log of 100,000 calls is rewritten
-    // with every call.
-    QStringEncoder utf8(QStringEncoder::Utf8);
-    qsizetype hoechstens = 0;
+    // Built in one buffer: a log of 100,000 calls is rewritten with every call.
+    plattform::Zeilenschreiber datei;
+    qsizetype hoechstens = m_rest.size();
     for (const Anrufsatz& s : m_eintraege)
-        hoechstens += utf8.requiredSpace(s.zeile.size()) + 2;
-    QByteArray bytes(hoechstens, Qt::Uninitialized);
-    char* p = bytes.data();
-    for (const Anrufsatz& s : m_eintraege) {
-        p = utf8.appendToBuffer(p, s.zeile);
-        *p++ = '\r';
-        *p++ = '\n';
-    }
-    bytes.truncate(p - bytes.data());
-    return bytes;
+        hoechstens += plattform::Zeilenschreiber::hoechstens(s.zeile, s.gelesen);
+    datei.reservieren(hoechstens);
+    for (const Anrufsatz& s : m_eintraege)
+        datei.zeile(s.zeile, s.gelesen);
+    datei.bytes(m_rest);
+    return std::move(datei).ergebnis();
 }
 
 bool Anrufliste::ListeSave(const QString& pfad, QString* fehler) const
@@ -282,7 +282,7 @@ void Anrufliste::Eintrag_einfuegen(const QString& nummer, const QString& msn, qi
     a.msn = msn;
     a.nummer = nummer;
     a.status = status;
-    m_eintraege.prepend(Anrufsatz{Logzeile(a), m_naechste_lfd++, false});
+    m_eintraege.prepend(Anrufsatz{Logzeile(a), {}, m_naechste_lfd++, false});
 
     m_index = 0;
     klammern_bewegen(vorher, 0, war_leer);
@@ -365,6 +365,9 @@ void Anrufliste::Eintrag_loeschen(bool einzeln)
     if (einzeln) {
         if (m_index < 0 || m_index >= anzahl())
             return;
+        // The skipped lines before it stay where they stood: before the next.
+        QByteArray& danach = m_index + 1 < anzahl() ? m_eintraege[m_index + 1].gelesen.davor : m_rest;
+        danach.prepend(m_eintraege.at(m_index).gelesen.davor);
         m_eintraege.removeAt(m_index);
         if (m_index == anzahl())
             --m_index;
@@ -374,6 +377,11 @@ void Anrufliste::Eintrag_loeschen(bool einzeln)
         if (!m_eintraege.isEmpty())
             m_eintraege[m_index].klammer = true;
     } else {
+        // The calls go; the lines the program could not read stay.
+        QByteArray davor;
+        for (const Anrufsatz& s : std::as_const(m_eintraege))
+            davor += s.gelesen.davor;
+        m_rest.prepend(davor);
         m_eintraege.clear();
         m_offen.clear();
         m_index = 0;

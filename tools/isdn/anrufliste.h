@@ -5,6 +5,8 @@
 // window shows what it holds and calls these operations; a call source feeds
 // it through Quelle_anschliessen.
 
+#include "zeilenleser.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
@@ -34,10 +36,13 @@ struct Anruf {
 
 // A record as the list keeps it: its log line (read or written, it is the
 // same text, so a large log costs one string a call and is parsed only where
-// an entry is looked at), whether the list shows it in brackets, and a serial
-// that stays with the record while indices shift (to find it at the call's end).
+// an entry is looked at), what the file held before it and for it (lines the
+// read skipped, its bytes when they are not as the program writes them),
+// whether the list shows it in brackets, and a serial that stays with the
+// record while indices shift (to find it at the call's end).
 struct Anrufsatz {
     QString zeile;
+    plattform::Zeilenbytes gelesen;
     quint64 lfd = 0;
     bool klammer = false;
 };
@@ -108,7 +113,9 @@ public:
     static std::optional<Anruf> Logzeile_lesen(QStringView zeile);
 
     // Reads the log (created empty when missing) and saves to it from now on.
-    // A bad line is skipped and the lines after it are kept. Returns the number
+    // A bad line is skipped and the lines after it are kept; a rewrite puts
+    // it back, byte for byte, where it stood (before the call it stood
+    // before), and a call not changed keeps its bytes. Returns the number
     // of skipped lines (also written to the debug log), -1 when unreadable.
     int ListeRead(const QString& pfad);
     // The whole list, replacing the file atomically; the old file stays when
@@ -189,6 +196,7 @@ private:
     quint64 m_naechste_lfd = 1;
     int m_index = 0;
     int m_gezeigt = -1;
+    QByteArray m_rest; // skipped lines after the last call
     QString m_pfad;
     QString m_fehler;
 };

@@ -75,7 +75,17 @@ bool Namensliste::vor(const QString& a, const QString& b)
 
 int Namensliste::ListeRead(const QString& pfad)
 {
-    m_zeilen.clear();
+    const int uebersprungen = datei_lesen(pfad);
+    // Also after a failed read: unchanged, the list must not replace a file
+    // it could not read.
+    m_gelesen_aus = pfad;
+    m_geaendert = false;
+    return uebersprungen;
+}
+
+int Namensliste::datei_lesen(const QString& pfad)
+{
+    leeren();
     if (!QFileInfo::exists(pfad))
         return plattform::datei_schreiben(pfad, {}) ? 0 : -1;
     QFile datei(pfad);
@@ -86,36 +96,44 @@ int Namensliste::ListeRead(const QString& pfad)
 
 int Namensliste::Liste_aus_bytes(const QByteArray& bytes)
 {
-    m_zeilen.clear();
-    const auto gelesen = plattform::zeilen_lesen(bytes, [](const QString& zeile) {
-        if (zeile.isEmpty())
-            return true; // empty lines are passed over, not counted as bad
-        const qsizetype stelle = zeile.indexOf(trenner);
-        if (stelle < 0 || name_pruefen(zeile.left(stelle)) != Eintragsfehler::Keiner)
-            return false;
-        return nur_ziffern(QStringView(zeile).mid(stelle + trenner.size()));
-    });
-    m_zeilen.reserve(gelesen.zeilen.size());
-    for (const QString& z : gelesen.zeilen)
-        if (!z.isEmpty())
-            m_zeilen.append(z);
-    // Every line takes its sorted place, as in a sorted list box.
-    std::stable_sort(m_zeilen.begin(), m_zeilen.end(), vor);
+    leeren();
+    m_gelesen_aus.clear();
+    m_geaendert = false;
+    // Empty lines are passed over, not counted as bad; they and the bad
+    // lines are kept for a rewrite.
+    auto gelesen = plattform::zeilen_lesen(
+        bytes,
+        [](const QString& zeile) {
+            const qsizetype stelle = zeile.indexOf(trenner);
+            if (stelle < 0 || name_pruefen(zeile.left(stelle)) != Eintragsfehler::Keiner)
+                return false;
+            return nur_ziffern(QStringView(zeile).mid(stelle + trenner.size()));
+        },
+        plattform::Bytes::behalten);
+    m_eintraege.reserve(gelesen.zeilen.size());
+    for (qsizetype i = 0; i < gelesen.zeilen.size(); ++i)
+        m_eintraege.append(Eintrag{std::move(gelesen.zeilen[i]), std::move(gelesen.bytes[i])});
+    m_rest = std::move(gelesen.rest);
+    // Every line takes its sorted place, as in a sorted list box; the lines
+    // skipped before an entry go with it.
+    std::stable_sort(m_eintraege.begin(), m_eintraege.end(),
+                     [](const Eintrag& a, const Eintrag& b) { return vor(a.zeile, b.zeile); });
     return gelesen.uebersprungen;
 }
 
 QByteArray Namensliste::Dateiinhalt() const
 {
-    QString text;
-    for (const QString& z : m_zeilen) {
-        text += z;
-        text += QLatin1String("\r\n");
-    }
-    return text.toUtf8();
+    plattform::Zeilenschreiber datei;
+    for (const Eintrag& e : m_eintraege)
+        datei.zeile(e.zeile, e.gelesen);
+    datei.bytes(m_rest);
+    return std::move(datei).ergebnis();
 }
 
 bool Namensliste::ListeSave(const QString& pfad, QString* fehler) const
 {
+    if (!m_geaendert && !m_gelesen_aus.isEmpty() && pfad == m_gelesen_aus)
+        return true;
     return plattform::datei_schreiben(pfad, Dateiinhalt(), fehler);
 }
 
@@ -132,9 +150,11 @@ int Namensliste::einfuegen(const QString& name, const QString& nummer, Eintragsf
     if (f != Eintragsfehler::Keiner)
         return -1;
     const QString z = Zeile(name, nummer);
-    const auto stelle = std::upper_bound(m_zeilen.begin(), m_zeilen.end(), z, vor);
-    const int index = int(stelle - m_zeilen.begin());
-    m_zeilen.insert(index, z);
+    const auto stelle = std::upper_bound(m_eintraege.begin(), m_eintraege.end(), z,
+                                         [](const QString& a, const Eintrag& b) { return vor(a, b.zeile); });
+    const int index = int(stelle - m_eintraege.begin());
+    m_eintraege.insert(index, Eintrag{z, {}});
+    m_geaendert = true;
     return index;
 }
 
@@ -146,7 +166,13 @@ Eintragsfehler Namensliste::aendern(int i, const QString& name, const QString& n
         return Eintragsfehler::Name_mit_Trenner;
     if (const auto f = nummer_pruefen(nummer); f != Eintragsfehler::Keiner)
         return f;
-    m_zeilen[i] = Zeile(name, nummer);
+    Eintrag& e = m_eintraege[i];
+    const QString z = Zeile(name, nummer);
+    if (z != e.zeile) {
+        e.zeile = z;
+        e.gelesen.eigene.clear(); // written anew, the lines before it stay
+        m_geaendert = true;
+    }
     return Eintragsfehler::Keiner;
 }
 
@@ -154,14 +180,25 @@ int Namensliste::loeschen(int i)
 {
     if (i < 0 || i >= anzahl())
         return -1;
-    m_zeilen.removeAt(i);
+    // The skipped lines before it stay where they stood: before the next.
+    QByteArray& danach = i + 1 < anzahl() ? m_eintraege[i + 1].gelesen.davor : m_rest;
+    danach.prepend(m_eintraege.at(i).gelesen.davor);
+    m_eintraege.removeAt(i);
+    m_geaendert = true;
     return std::min(i, anzahl() - 1);
+}
+
+void Namensliste::leeren()
+{
+    m_eintraege.clear();
+    m_rest.clear();
+    m_geaendert = true;
 }
 
 int Namensliste::finden(const QString& nummer) const
 {
     for (int i = anzahl() - 1; i >= 0; --i)
-        if (Splitter(m_zeilen.at(i), 1) == nummer)
+        if (Splitter(zeile(i), 1) == nummer)
             return i;
     return -1;
 }

@@ -4,6 +4,8 @@
 // whole line without regard to case. The monitor looks callers and called
 // numbers up here; the phonebook window edits the same lists.
 
+#include "zeilenleser.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -44,14 +46,20 @@ public:
     // The same over the file's bytes; returns the number of skipped lines.
     int Liste_aus_bytes(const QByteArray& bytes);
     // Writes the list whole, replacing the file atomically; the old file stays
-    // when that fails (reason in fehler).
+    // when that fails (reason in fehler). A list unchanged since it was read
+    // from that same file writes nothing: the file holds it already.
     bool ListeSave(const QString& pfad, QString* fehler = nullptr) const;
+    // The file's bytes: every entry at its sorted place; the lines the read
+    // skipped stay, byte for byte, before the entry they stood before (after
+    // the last one at the end); an entry not changed keeps its bytes too.
     QByteArray Dateiinhalt() const;
+    // Whether an entry was added, changed or removed since the list was read.
+    bool geaendert() const { return m_geaendert; }
 
-    int anzahl() const { return int(m_zeilen.size()); }
-    const QString& zeile(int i) const { return m_zeilen.at(i); }
-    QString name(int i) const { return Splitter(m_zeilen.at(i), 0); }
-    QString nummer(int i) const { return Splitter(m_zeilen.at(i), 1); }
+    int anzahl() const { return int(m_eintraege.size()); }
+    const QString& zeile(int i) const { return m_eintraege.at(i).zeile; }
+    QString name(int i) const { return Splitter(zeile(i), 0); }
+    QString nummer(int i) const { return Splitter(zeile(i), 1); }
     // The visible item: Name, TAB, Number.
     QString Anzeigezeile(int i) const;
 
@@ -65,7 +73,7 @@ public:
     // Removes the entry; returns the index to select after it: the same
     // index, or the one before when it was the last, -1 when none is left.
     int loeschen(int i);
-    void leeren() { m_zeilen.clear(); }
+    void leeren();
 
     // Lookups: exact comparison of the number, the last match in list order
     // wins. -1 when no entry has the number.
@@ -73,8 +81,16 @@ public:
     bool gefunden(const QString& nummer) const { return finden(nummer) >= 0; }
 
 private:
+    struct Eintrag {
+        QString zeile;
+        plattform::Zeilenbytes gelesen; // what the file held around and for it
+    };
     static bool vor(const QString& a, const QString& b);
-    QList<QString> m_zeilen;
+    int datei_lesen(const QString& pfad);
+    QList<Eintrag> m_eintraege;
+    QByteArray m_rest;  // skipped lines after the last entry
+    QString m_gelesen_aus; // the file the list was read from
+    bool m_geaendert = false;
 };
 
 // The monitor's read-only copies of both lists and its lookups.

@@ -222,6 +222,52 @@ private slots:
         QVERIFY(!anzeige(l).join(QString()).contains(u'['));
     }
 
+    // A rewrite keeps the lines the read skipped (a newer version's line, a
+    // damaged one, an empty one) byte for byte before the call they stood
+    // before; a call not changed keeps its bytes (its code page, its line end).
+    void umschreiben_behaelt_was_nicht_gelesen_wurde_data()
+    {
+        QTest::addColumn<QString>("aenderung");
+        QTest::addColumn<QByteArray>("danach");
+        const QByteArray a = "A+-+2+-+1+-+2006+-+21+-+5+-+9+-+1+-+01+-+0\r\n",
+                         neuer = "N+-+2+-+1+-+2006+-+21+-+5+-+9+-+1+-+01+-+0+-+a newer version's field\r\n",
+                         b = "M\xfcller+-+3+-+1+-+2006+-+21+-+5+-+9+-+1+-+02+-+0\n", kaputt = "kaputt\r\n\r\n",
+                         c = "C+-+4+-+1+-+2006+-+21+-+5+-+9+-+1+-+03+-+0";
+        const QByteArray neu = "0401+-+2+-+1+-+2006+-+21+-+5+-+9+-+5551+-+0401+-+-1\r\n";
+        QTest::newRow("a new call") << "anruf" << neu + a + neuer + b + kaputt + c;
+        QTest::newRow("a new call and its end")
+            << "ende" << "0401+-+2+-+1+-+2006+-+21+-+5+-+9+-+5551+-+0401+-+13456\r\n" + a + neuer + b + kaputt + c;
+        QTest::newRow("an entry deleted: the lines before it stay") << "einzeln" << a + neuer + kaputt + c;
+        QTest::newRow("the last entry deleted") << "letzten" << a + neuer + b + kaputt;
+        QTest::newRow("all entries deleted: the unread lines stay") << "alle" << neuer + kaputt;
+    }
+    void umschreiben_behaelt_was_nicht_gelesen_wurde()
+    {
+        QFETCH(QString, aenderung);
+        anlegen(log(), "A+-+2+-+1+-+2006+-+21+-+5+-+9+-+1+-+01+-+0\r\n"
+                       "N+-+2+-+1+-+2006+-+21+-+5+-+9+-+1+-+01+-+0+-+a newer version's field\r\n"
+                       "M\xfcller+-+3+-+1+-+2006+-+21+-+5+-+9+-+1+-+02+-+0\n"
+                       "kaputt\r\n\r\n"
+                       "C+-+4+-+1+-+2006+-+21+-+5+-+9+-+1+-+03+-+0");
+        Anrufliste l(m_buch);
+        QCOMPARE(l.ListeRead(log()), 2);
+        QCOMPARE(l.anzahl(), 3);
+        if (aenderung == u"anruf" || aenderung == u"ende") {
+            l.Neuer_Anruf(7, QStringLiteral("0401"), QStringLiteral("5551"));
+            if (aenderung == u"ende")
+                QCOMPARE(l.Anruf_beendet(7, 13456), 0);
+        } else if (aenderung == u"alle") {
+            l.Eintrag_loeschen(false);
+        } else {
+            QVERIFY(l.Eintrag_klicken(aenderung == u"einzeln" ? 1 : 2));
+            l.Eintrag_loeschen(true);
+        }
+        QTEST(inhalt(log()), "danach");
+        Anrufliste zurueck(m_buch);
+        QCOMPARE(zurueck.ListeRead(log()), 2);
+        QCOMPARE(zurueck.anzahl(), l.anzahl());
+    }
+
     void fehlender_log_wird_angelegt()
     {
         Anrufliste l(m_buch);
@@ -500,20 +546,24 @@ private slots:
 
     void grosser_log()
     {
-        // 100,000 calls: read, then one more call (which rewrites the file).
+        // 100,000 calls and 10,000 lines that cannot be read: read, then one
+        // more call (which rewrites the file and keeps every one of them).
         const int n = 100000;
         QByteArray datei;
-        datei.reserve(n * 60);
-        for (int i = 0; i < n; ++i)
+        datei.reserve(n * 66);
+        for (int i = 0; i < n; ++i) {
             datei += "Caller " + QByteArray::number(i) + "+-+" + QByteArray::number(i % 28 + 1)
                      + "+-+3+-+2024+-+12+-+" + QByteArray::number(i % 60) + "+-+7+-+5551+-+0"
                      + QByteArray::number(300000 + i) + "+-+13456\r\n";
+            if (i % 10 == 9)
+                datei += "unreadable " + QByteArray::number(i) + "\r\n";
+        }
         anlegen(log(), datei);
 
         Anrufliste l(m_buch);
         QElapsedTimer t;
         t.start();
-        QCOMPARE(l.ListeRead(log()), 0);
+        QCOMPARE(l.ListeRead(log()), n / 10);
         const qint64 lesen_ms = t.elapsed();
         QCOMPARE(l.anzahl(), n);
         QCOMPARE(l.eintrag(n - 1).name, QStringLiteral("Caller 99999"));
@@ -521,7 +571,7 @@ private slots:
         l.Eintrag_einfuegen(QStringLiteral("0301234"), QStringLiteral("5551"), -1);
         const qint64 anruf_ms = t.elapsed();
         QCOMPARE(l.anzahl(), n + 1);
-        QCOMPARE(inhalt(log()).size(), datei.size() + qsizetype(strlen("Anna+-+2+-+1+-+2006+-+21+-+5+-+9+-+5551+-+0301234+-+-1\r\n")));
+        QCOMPARE(inhalt(log()), "Anna+-+2+-+1+-+2006+-+21+-+5+-+9+-+5551+-+0301234+-+-1\r\n" + datei);
         qInfo("100000-line log: read in %lld ms, one call with the rewrite in %lld ms", lesen_ms, anruf_ms);
     }
 };

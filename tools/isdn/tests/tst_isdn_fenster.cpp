@@ -448,6 +448,32 @@ private slots:
         m.cmd_Aus_Click();
     }
 
+    // Opened and closed without a change, the phonebook leaves its files as
+    // they were: not re-sorted, not re-encoded, no line dropped.
+    void the_phonebook_closed_without_a_change_writes_nothing()
+    {
+        const QByteArray buch = "Zoe +-+0301\r\nM\xfcller +-+030\r\nkaputt\r\nAnna +-+0401\n";
+        const QByteArray msn = "Office +-+4567\r\nHome +-+4568";
+        schreiben(Telefonbuecher::Telefonbuchdatei(), buch);
+        schreiben(Telefonbuecher::MSN_Datei(), msn);
+        Test_Capi capi;
+        Capi_ersetzt ersatz{capi};
+        Tool_ISDN_Monitor m;
+        m.cmd_An_Click();
+        m.Telefonbuch_zeigen();
+        QWidget* fenster = offenes_fenster(QStringLiteral("Tool_ISDN_Monitor_Telefonbuch"));
+        QVERIFY(fenster);
+        auto* liste = kind<QListWidget>(fenster, "List_Anrufer");
+        QCOMPARE(liste->count(), 3);
+        QCOMPARE(liste->item(1)->text(), QString::fromUtf8("Müller\t030"));
+        liste->setCurrentRow(1); // looked at, not changed
+        QTest::keyClick(fenster, Qt::Key_Escape);
+        QVERIFY(!offenes_fenster(QStringLiteral("Tool_ISDN_Monitor_Telefonbuch")));
+        QCOMPARE(lesen(Telefonbuecher::Telefonbuchdatei()), buch);
+        QCOMPARE(lesen(Telefonbuecher::MSN_Datei()), msn);
+        m.cmd_Aus_Click();
+    }
+
     // The router is chosen in the source window and stored; its calls reach
     // the same list and call window.
     void the_router_chosen_in_the_source_window_brings_calls()

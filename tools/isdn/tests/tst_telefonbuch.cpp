@@ -240,6 +240,83 @@ private slots:
         QTEST(uebersprungen, "uebersprungen");
     }
 
+    // A rewrite keeps what the read could not take (a newer version's line, a
+    // damaged one, an empty one) byte for byte before the entry it stood
+    // before, and an entry not changed keeps its bytes (its code page, its
+    // line end); a list not changed is not written at all.
+    void umschreiben_behaelt_was_nicht_gelesen_wurde_data()
+    {
+        QTest::addColumn<QString>("aenderung"); // what the user does: "", "neu", "aendern", "loeschen"
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("nummer");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QByteArray>("danach");
+        const QByteArray anna = "Anna +-+0401\r\n", neuer = "Zoe +-+0301 +-+9 +-+ a line of a newer version\r\n",
+                         bert = "Bert +-+0402\n", kaputt = "kaputt\r\n\r\n", mueller = "M\xfcller +-+030\r\n",
+                         zoe = "Zoe +-+0301";
+        const QByteArray datei = anna + neuer + bert + kaputt + mueller + zoe;
+        QTest::newRow("nothing changed: nothing written") << "" << "" << "" << 0 << datei;
+        QTest::newRow("an entry added at its place")
+            << "neu" << "Carla" << "0403" << 0 << anna + neuer + bert + "Carla +-+0403\r\n" + kaputt + mueller + zoe;
+        QTest::newRow("an entry added after a last line without line end")
+            << "neu" << "Zora" << "0404" << 0 << datei + "\r\nZora +-+0404\r\n";
+        QTest::newRow("an entry changed: only its line written anew")
+            << "aendern" << "Mueller" << "030" << 2 << anna + neuer + bert + kaputt + "Mueller +-+030\r\n" + zoe;
+        QTest::newRow("an entry deleted: the lines before it stay")
+            << "loeschen" << "" << "" << 1 << anna + neuer + kaputt + mueller + zoe;
+        QTest::newRow("the last entry deleted") << "loeschen" << "" << "" << 3 << anna + neuer + bert + kaputt + mueller;
+    }
+    void umschreiben_behaelt_was_nicht_gelesen_wurde()
+    {
+        QFETCH(QString, aenderung);
+        QFETCH(QString, name);
+        QFETCH(QString, nummer);
+        QFETCH(int, index);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("telbuch.dat"));
+        const QByteArray vorher = "Anna +-+0401\r\nZoe +-+0301 +-+9 +-+ a line of a newer version\r\nBert +-+0402\n"
+                                  "kaputt\r\n\r\nM\xfcller +-+030\r\nZoe +-+0301";
+        anlegen(pfad, vorher);
+        Namensliste l;
+        QCOMPARE(l.ListeRead(pfad), 2);
+        QCOMPARE(zeilen(l), QStringList({"Anna +-+0401", "Bert +-+0402", QString::fromUtf8("Müller +-+030"), "Zoe +-+0301"}));
+        if (aenderung == u"neu")
+            QVERIFY(l.einfuegen(name, nummer) >= 0);
+        else if (aenderung == u"aendern")
+            QCOMPARE(l.aendern(index, name, nummer), Eintragsfehler::Keiner);
+        else if (aenderung == u"loeschen")
+            l.loeschen(index);
+        QCOMPARE(l.geaendert(), !aenderung.isEmpty());
+        // Unchanged, the file is not even replaced.
+        QFile::setPermissions(pfad, QFileDevice::ReadOwner);
+        QCOMPARE(l.ListeSave(pfad), aenderung.isEmpty());
+        QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(l.ListeSave(pfad));
+        QTEST(inhalt(pfad), "danach");
+        // Read again: the same entries, the same lines skipped.
+        Namensliste zurueck;
+        QCOMPARE(zurueck.ListeRead(pfad), 2);
+        QCOMPARE(zeilen(zurueck), zeilen(l));
+    }
+
+    // An unsorted file is shown sorted; unchanged, it stays as it is.
+    void unsortiert_und_unveraendert_bleibt_die_datei()
+    {
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("msn.dat"));
+        const QByteArray vorher = "Office +-+5551\r\nHome +-+5552\r\n";
+        anlegen(pfad, vorher);
+        Namensliste l;
+        QCOMPARE(l.ListeRead(pfad), 0);
+        QCOMPARE(zeilen(l), QStringList({"Home +-+5552", "Office +-+5551"}));
+        QVERIFY(l.ListeSave(pfad));
+        QCOMPARE(inhalt(pfad), vorher);
+        // A copy saved elsewhere is written in full.
+        const QString anderswo = dir.filePath(QStringLiteral("kopie.dat"));
+        QVERIFY(l.ListeSave(anderswo));
+        QCOMPARE(inhalt(anderswo), QByteArray("Home +-+5552\r\nOffice +-+5551\r\n"));
+    }
+
     void fehlende_datei_wird_leer_angelegt()
     {
         QTemporaryDir dir;
