@@ -17,6 +17,8 @@ struct Gelesene_Zeilen {
     QStringList zeilen;   // the accepted lines, in file order, without line ends
     int uebersprungen = 0; // lines the check refused
     bool gelesen = true;  // false when the file could not be opened
+    bool abgeschnitten = false; // the file was larger than the limit: only its start was read
+    QString grund;        // why it was not read whole
 };
 
 // True when the line is good. An empty check takes every line.
@@ -29,7 +31,9 @@ void zeilen_durchgehen(const QByteArray& bytes, const std::function<void(QString
 // a lone CR inside a line is kept as it is.
 Gelesene_Zeilen zeilen_lesen(const QByteArray& bytes, const Zeilenpruefung& pruefung = {});
 
-// The same for a file; a missing or unreadable file gives no lines and gelesen false.
-Gelesene_Zeilen datei_zeilen_lesen(const QString& pfad, const Zeilenpruefung& pruefung = {});
+// The same for a data file, read through datei_lesen (at most `hoechstens`
+// bytes; the lines up to the last whole one). A missing, unreadable or
+// refused file gives no lines and gelesen false.
+Gelesene_Zeilen datei_zeilen_lesen(const QString& pfad, qint64 hoechstens, const Zeilenpruefung& pruefung = {});
 
 } // namespace plmk::plattform

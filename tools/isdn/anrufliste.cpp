@@ -4,6 +4,7 @@
 #include "Mod_Gebietsschema.h"
 #include "Mod_Sprache.h"
 #include "anrufquelle.h"
+#include "datei_lesen.h"
 #include "datei_schreiben.h"
 #include "pfade.h"
 #include "telefonbuch.h"
@@ -189,7 +190,7 @@ int Anrufliste::ListeRead(const QString& pfad)
     // A log line is about 60 bytes.
     m_eintraege.reserve(qsizetype(QFileInfo(pfad).size() / 56 + 16));
     // A line is good when it parses; the good lines are kept as they are.
-    auto gelesen = plattform::datei_zeilen_lesen(pfad, [](const QString& zeile) {
+    auto gelesen = plattform::datei_zeilen_lesen(pfad, plattform::groesste_anrufliste, [](const QString& zeile) {
         QStringView f[10];
         Anruf a;
         return zeile.isEmpty() || zerlegen(zeile, f, a);
@@ -197,8 +198,10 @@ int Anrufliste::ListeRead(const QString& pfad)
     for (QString& z : gelesen.zeilen)
         if (!z.isEmpty())
             m_eintraege.append(Anrufsatz{std::move(z), m_naechste_lfd++, false});
+    // A log read only in part is not rewritten: that would drop the rest.
+    m_unvollstaendig = gelesen.abgeschnitten ? gelesen.grund : QString();
     if (!gelesen.gelesen) {
-        Debug_Eintrag(fenster, QStringLiteral("isdn.log: cannot be read"));
+        Debug_Eintrag(fenster, QStringLiteral("isdn.log: cannot be read: %1").arg(gelesen.grund));
         emit geaendert();
         return -1;
     }
@@ -236,8 +239,8 @@ void Anrufliste::speichern()
 {
     if (m_pfad.isEmpty())
         return;
-    QString fehler;
-    if (ListeSave(m_pfad, &fehler)) {
+    QString fehler = m_unvollstaendig;
+    if (fehler.isEmpty() && ListeSave(m_pfad, &fehler)) {
         m_fehler.clear();
         return;
     }

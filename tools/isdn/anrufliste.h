@@ -191,6 +191,8 @@ private:
     int m_gezeigt = -1;
     QString m_pfad;
     QString m_fehler;
+    QString m_unvollstaendig; // why the log was read only in part
+
 };
 
 } // namespace plmk

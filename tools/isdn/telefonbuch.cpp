@@ -2,11 +2,11 @@
 
 #include "Mod_Debug.h"
 #include "Mod_Sprache.h"
+#include "datei_lesen.h"
 #include "datei_schreiben.h"
 #include "pfade.h"
 #include "zeilenleser.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -76,12 +76,18 @@ bool Namensliste::vor(const QString& a, const QString& b)
 int Namensliste::ListeRead(const QString& pfad)
 {
     m_zeilen.clear();
-    if (!QFileInfo::exists(pfad))
+    m_unvollstaendig.clear();
+    plattform::Gelesene_Datei datei = plattform::datei_lesen(pfad, plattform::groesste_namensliste);
+    if (datei.zustand == plattform::Gelesene_Datei::Zustand::Fehlt)
         return plattform::datei_schreiben(pfad, {}) ? 0 : -1;
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
+    if (!datei.gelesen())
         return -1;
-    return Liste_aus_bytes(datei.readAll());
+    if (datei.zustand == plattform::Gelesene_Datei::Zustand::Abgeschnitten) {
+        // Not rewritten: that would drop the rest. A line cut short is no line.
+        m_unvollstaendig = datei.grund;
+        datei.bytes.truncate(datei.bytes.lastIndexOf('\n') + 1);
+    }
+    return Liste_aus_bytes(datei.bytes);
 }
 
 int Namensliste::Liste_aus_bytes(const QByteArray& bytes)
@@ -116,6 +122,11 @@ QByteArray Namensliste::Dateiinhalt() const
 
 bool Namensliste::ListeSave(const QString& pfad, QString* fehler) const
 {
+    if (!m_unvollstaendig.isEmpty()) {
+        if (fehler)
+            *fehler = m_unvollstaendig;
+        return false;
+    }
     return plattform::datei_schreiben(pfad, Dateiinhalt(), fehler);
 }
 

@@ -44,7 +44,8 @@ public:
     // The same over the file's bytes; returns the number of skipped lines.
     int Liste_aus_bytes(const QByteArray& bytes);
     // Writes the list whole, replacing the file atomically; the old file stays
-    // when that fails (reason in fehler).
+    // when that fails (reason in fehler), and a file read only in part (larger
+    // than plattform::groesste_namensliste) is never rewritten.
     bool ListeSave(const QString& pfad, QString* fehler = nullptr) const;
     QByteArray Dateiinhalt() const;
 
@@ -75,6 +76,7 @@ public:
 private:
     static bool vor(const QString& a, const QString& b);
     QList<QString> m_zeilen;
+    QString m_unvollstaendig; // why the file was read only in part: it is not rewritten
 };
 
 // The monitor's read-only copies of both lists and its lookups.
