@@ -16,12 +16,15 @@
 #include "Mod_Sprache.h"
 #include "bildschirmschoner.h"
 #include "systray.h"
+#include "datei_lesen.h"
+#include "datei_schreiben.h"
 #include "ini_datei.h"
 #include "pfade.h"
 #include "Mod_Main_Einstellungen.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QDebug>
 #include <QScreen>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -313,36 +316,51 @@ void Programm_einrichten()
 
 namespace {
 
-QStringList schreibfehler_dateien;
-QString schreibfehler_grund;
+// The files of one kind of failure, told in one message window.
+struct Dateimeldung {
+    const char* fenstername;
+    const char* textschluessel;
+    QStringList dateien;
+    QString grund;
+    QPointer<Meldungsfenster> fenster;
+};
+Dateimeldung schreibfehler{"Main_Schreibfehler", "Schreibfehler", {}, {}, {}};
+Dateimeldung lesefehler{"Main_Lesefehler", "Lesefehler", {}, {}, {}};
 
-void schreibfehler_zeigen()
+void dateimeldung_zeigen(Dateimeldung& m)
 {
     // While the splash shows, the message waits for the window that follows
     // it, so it comes up in front of that.
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->objectName() == u"Main_SplashScreen" && w->isVisible()) {
-            QTimer::singleShot(250, qApp, &schreibfehler_zeigen);
+            QTimer::singleShot(250, qApp, [&m] { dateimeldung_zeigen(m); });
             return;
         }
     }
-    static QPointer<Meldungsfenster> fenster;
-    Meldungsfenster_zeigen(fenster, QStringLiteral("Main_Schreibfehler"), QStringLiteral("pellmark toolbox"),
-                           Sprachtext(QStringLiteral("Programm"), QStringLiteral("Schreibfehler")) + u'\n'
-                               + schreibfehler_dateien.join(QStringLiteral(", ")) + u'\n' + schreibfehler_grund);
+    Meldungsfenster_zeigen(m.fenster, QString::fromLatin1(m.fenstername), QStringLiteral("pellmark toolbox"),
+                           Sprachtext(QStringLiteral("Programm"), QString::fromLatin1(m.textschluessel)) + u'\n'
+                               + m.dateien.join(QStringLiteral(", ")) + u'\n' + m.grund);
+}
+
+std::function<void(const QString&, const QString&)> melden_mit(Dateimeldung& m)
+{
+    return [&m](const QString& pfad, const QString& grund) {
+        // On the terminal at once (a start from a shell sees it there too);
+        // shown once the event loop runs: never in the middle of a write or
+        // of the start-up, which goes on without waiting for an answer.
+        qWarning().noquote() << QStringLiteral("pellmark toolbox: %1: %2").arg(pfad, grund);
+        m.dateien.append(pfad);
+        m.grund = grund;
+        QTimer::singleShot(0, qApp, [&m] { dateimeldung_zeigen(m); });
+    };
 }
 
 } // namespace
 
 void Schreibfehler_anzeigen()
 {
-    ini::Schreibfehler_festlegen([](const QString& pfad, const QString& grund) {
-        // Shown once the event loop runs: never in the middle of a write or
-        // of the start-up, which goes on without waiting for an answer.
-        schreibfehler_dateien.append(pfad);
-        schreibfehler_grund = grund;
-        QTimer::singleShot(0, qApp, &schreibfehler_zeigen);
-    });
+    plattform::Schreibfehler_festlegen(melden_mit(schreibfehler));
+    plattform::Lesefehler_festlegen(melden_mit(lesefehler));
 }
 
 void Programm_zuruecksetzen()

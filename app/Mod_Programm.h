@@ -52,9 +52,10 @@ void Systray_starten();
 // session's end; F1 opens the help page in every window.
 void Programm_einrichten();
 
-// A file the program cannot write (settings, language files) is told to the
-// user once per run in a message window, after the work at hand; the program
-// goes on.
+// A file the program cannot write (settings, language files, call log,
+// phonebook, ...) or a data file it cannot read (or only in part) is told to
+// the user once per run in a message window, after the work at hand; the
+// program goes on.
 void Schreibfehler_anzeigen();
 
 // For tests: forget the windows and the end state.

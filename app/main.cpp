@@ -7,6 +7,7 @@
 #include "pfade.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 
 int main(int argc, char* argv[])
@@ -20,8 +21,12 @@ int main(int argc, char* argv[])
 
     // One running copy per data folder.
     // A second start asks the running copy to show its main window, then
-    // ends before it reads or writes anything.
-    plmk::plattform::Einzelinstanz instanz(plmk::pfade::datenordner_pfad());
+    // ends before it reads or writes anything. The lock lies in the data
+    // folder, so the folder is made first (the first start ever, too, takes
+    // the lock every later start finds).
+    const QString datenordner = plmk::pfade::datenordner_pfad();
+    QDir().mkpath(datenordner);
+    plmk::plattform::Einzelinstanz instanz(datenordner);
     if (!instanz.erste()) {
         instanz.erste_rufen();
         return 0;

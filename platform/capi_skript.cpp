@@ -3,6 +3,8 @@
 
 #include "capi_skript.h"
 
+#include "datei_lesen.h"
+
 #include "uhr.h"
 
 #include <QFile>
@@ -388,13 +390,15 @@ quint32 Capi_Skript::nachricht_holen(quint32 appl_id, QByteArray* nachricht)
 
 std::unique_ptr<Capi_Treiber> Skript_Capi(const QString& pfad)
 {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << QStringLiteral("CAPI script %1 cannot be read: %2").arg(pfad, f.errorString());
+    // A regular file only, and not without end (a pipe would hang the read).
+    const Gelesene_Datei f = datei_lesen(pfad, 1 << 20, Lesart::Fremddatei);
+    if (f.zustand != Gelesene_Datei::Zustand::Gelesen) {
+        const QString grund = f.grund.isEmpty() ? QStringLiteral("missing") : f.grund;
+        qWarning().noquote() << QStringLiteral("CAPI script %1 cannot be read: %2").arg(pfad, grund);
         // An adapter that is not there: the monitor stays silent.
         return std::make_unique<Capi_Skript>(QStringLiteral("register 0x1009"));
     }
-    auto skript = std::make_unique<Capi_Skript>(QString::fromUtf8(f.readAll()));
+    auto skript = std::make_unique<Capi_Skript>(QString::fromUtf8(f.bytes));
     for (const QString& zeile : skript->fehler())
         qWarning().noquote() << QStringLiteral("CAPI script %1, %2").arg(pfad, zeile);
     return skript;

@@ -1,6 +1,7 @@
 #include "cd_abbild.h"
 #include "wave_kopf.h"
 
+#include "datei_lesen.h"
 #include "zeilenleser.h"
 
 #include <QDir>
@@ -126,21 +127,23 @@ private:
 Cd_Abbild Cd_Abbild_lesen(const QString& cue_pfad)
 {
     Cd_Abbild a;
-    const QFileInfo cue(cue_pfad);
-    if (!cue.isFile()) {
+    // Only a regular file, opened without waiting: a sheet that is a pipe
+    // would hang the read.
+    const Gelesene_Datei datei = datei_lesen(cue_pfad, groesste_cue_datei, Lesart::Fremddatei);
+    switch (datei.zustand) {
+    case Gelesene_Datei::Zustand::Gelesen:
+        return Cd_Abbild_aus_text(datei.bytes, cue_pfad);
+    case Gelesene_Datei::Zustand::Fehlt:
         a.problem = QStringLiteral("CD image %1: the CUE sheet is missing").arg(cue_pfad);
-        return a;
-    }
-    if (cue.size() > groesste_cue_datei) {
+        break;
+    case Gelesene_Datei::Zustand::Abgeschnitten:
         a.problem = QStringLiteral("CD image %1: too large for a CUE sheet").arg(cue_pfad);
-        return a;
+        break;
+    case Gelesene_Datei::Zustand::Abgelehnt:
+        a.problem = QStringLiteral("CD image %1: the CUE sheet cannot be read (%2)").arg(cue_pfad, datei.grund);
+        break;
     }
-    QFile datei(cue_pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        a.problem = QStringLiteral("CD image %1: the CUE sheet cannot be read").arg(cue_pfad);
-        return a;
-    }
-    return Cd_Abbild_aus_text(datei.readAll(), cue_pfad);
+    return a;
 }
 
 Cd_Abbild Cd_Abbild_aus_text(const QByteArray& sheet, const QString& cue_pfad)

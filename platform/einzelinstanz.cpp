@@ -66,17 +66,51 @@ QString aufgeloester_pfad(const QString& pfad)
     return ergebnis;
 }
 
+namespace {
+
+// A plain file of the lock's, opened without following a link (one planted
+// there makes the program create nothing through it); -1 when that fails.
+int sperre_oeffnen(const QString& pfad)
+{
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
 Einzelinstanz::Einzelinstanz(const QString& datenordner)
 {
-    const QString ordner = sperrordner();
-    if (ordner.isEmpty()) {
-        m_erste = true; // no safe place for a lock: rather run than refuse to start
-        return;
+    // The lock lies in the data folder itself, so every start on that folder
+    // finds it, whatever its environment names as the runtime or cache
+    // folder.
+    const QString aufgeloest = aufgeloester_pfad(datenordner);
+    if (QFileInfo(aufgeloest).isDir()) {
+        m_pfad = aufgeloest + u'/' + sperrdatei_name;
+        m_fd = sperre_oeffnen(m_pfad);
     }
-    const QByteArray kennung =
-        QCryptographicHash::hash(aufgeloester_pfad(datenordner).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    m_pfad = ordner + QStringLiteral("/pellmark-toolbox-%1-%2.lock").arg(::getuid()).arg(QString::fromLatin1(kennung));
-    m_fd = ::open(QFile::encodeName(m_pfad).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // A folder not made yet, or one the lock cannot be made in: a lock keyed
+    // by the folder in a private folder of the user's.
+    const QString ordner = sperrordner();
+    if (!ordner.isEmpty())
+        m_ordner = ordner + QStringLiteral("/pellmark-toolbox-%1-%2")
+                                .arg(::getuid())
+                                .arg(QString::fromLatin1(QCryptographicHash::hash(aufgeloest.toUtf8(), QCryptographicHash::Sha1)
+                                                             .toHex()
+                                                             .left(16)));
+    if (m_fd < 0) {
+        if (ordner.isEmpty()) {
+            m_pfad.clear();
+            m_erste = true; // no safe place for a lock: rather run than refuse to start
+            return;
+        }
+        m_pfad = m_ordner + QStringLiteral(".lock");
+        m_fd = sperre_oeffnen(m_pfad);
+    }
     if (m_fd < 0) {
         m_erste = true; // no lock possible: rather run than refuse to start
         return;
@@ -93,7 +127,7 @@ Einzelinstanz::~Einzelinstanz()
 
 QString Einzelinstanz::rufpfad() const
 {
-    return m_pfad.isEmpty() ? QString() : m_pfad.left(m_pfad.size() - 5) + QStringLiteral(".ruf");
+    return m_ordner.isEmpty() ? QString() : m_ordner + QStringLiteral(".ruf");
 }
 
 namespace {

@@ -9,13 +9,19 @@ class QLocalServer;
 namespace plmk::plattform {
 
 // Holds an exclusive lock for the lifetime of the process (or of this object),
-// so one copy of the program runs per data folder. The lock is keyed by the
-// folder's resolved path (a link to it is the same folder) and lives in a
-// folder only the user can write: the runtime folder, else a private folder
-// of the user's (mode 0700), never a world-writable one such as /tmp. The
-// kernel drops the lock when the process ends, however it ends.
+// so one copy of the program runs per data folder. The lock is the file
+// "plmk.lock" in the data folder (reached through its resolved path, so a
+// link to the folder is the same folder), opened without following a link.
+// Where the folder does not exist or the file cannot be made, it is a lock
+// keyed by the folder's resolved path in a folder only the user can write:
+// the runtime folder, else a private folder of the user's (mode 0700), never
+// a world-writable one such as /tmp. The socket through which a later start
+// calls the first lives there too. The kernel drops the lock when the
+// process ends, however it ends.
 class Einzelinstanz {
 public:
+    static constexpr QLatin1String sperrdatei_name{"plmk.lock"};
+
     explicit Einzelinstanz(const QString& datenordner);
     ~Einzelinstanz();
     Einzelinstanz(const Einzelinstanz&) = delete;
@@ -44,6 +50,7 @@ private:
     int m_fd = -1;
     bool m_erste = false;
     QString m_pfad;
+    QString m_ordner; // the private folder and the data folder's key, without ending
 };
 
 // The folder with every link resolved; a part that does not exist yet is

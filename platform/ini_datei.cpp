@@ -1,4 +1,5 @@
 #include "ini_datei.h"
+#include "datei_lesen.h"
 #include "datei_schreiben.h"
 #include "zeilenleser.h"
 
@@ -129,29 +130,30 @@ struct Dokument {
     Inhalt inhalt;
     Stand stand;
     bool offen = false; // changed in memory, not yet written
+    QString unvollstaendig; // why the file was read only in part: it is not rewritten
 };
 
 std::recursive_mutex sperre;
 QHash<QString, Dokument> dokumente; // parses reused while the file is unchanged
 int stapeltiefe = 0;
-std::function<void(const QString&, const QString&)> schreibfehler;
-QSet<QString> gemeldet; // files whose failed write the user was told of
-
 Dokument einlesen(const QString& pfad, const Stand& stand)
 {
     Dokument d;
     d.stand = stand;
     if (!stand.vorhanden)
         return d;
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
+    const plattform::Gelesene_Datei datei = plattform::datei_lesen(pfad, plattform::groesste_profildatei);
+    if (!datei.gelesen()) {
         d.stand = Stand{}; // unreadable: as if missing, and read again next time
         return d;
     }
+    // A rewrite would drop what was not read.
+    if (datei.zustand == plattform::Gelesene_Datei::Zustand::Abgeschnitten)
+        d.unvollstaendig = datei.grund;
     // Decoded line by line (UTF-8 where a line is valid, else Windows-1252):
     // one hand-edited line must not change how the others read, nor what is
     // written back.
-    d.inhalt = Inhalt::aus_bytes(datei.readAll());
+    d.inhalt = Inhalt::aus_bytes(datei.bytes);
     return d;
 }
 
@@ -173,13 +175,10 @@ Dokument& dokument(const QString& pfad)
 bool speichern(const QString& pfad, Dokument& d)
 {
     d.offen = false;
-    QString grund;
-    if (!plattform::datei_schreiben(pfad, d.inhalt.bytes(), &grund)) {
+    QString grund = d.unvollstaendig;
+    if (!grund.isEmpty() || !plattform::datei_schreiben(pfad, d.inhalt.bytes(), &grund)) {
         dokumente.remove(pfad); // the file is as it was: read it again
-        if (schreibfehler && !gemeldet.contains(pfad)) {
-            gemeldet.insert(pfad);
-            schreibfehler(pfad, grund);
-        }
+        plattform::Schreibfehler_melden(pfad, grund);
         return false;
     }
     d.stand = stand_von(pfad);
@@ -439,13 +438,6 @@ QStringList schluessel(const QString& pfad, const QString& abschnitt)
 {
     std::lock_guard lock(sperre);
     return dokument(pfad).inhalt.schluessel(abschnitt);
-}
-
-void Schreibfehler_festlegen(std::function<void(const QString& pfad, const QString& grund)> melden)
-{
-    std::lock_guard lock(sperre);
-    schreibfehler = std::move(melden);
-    gemeldet.clear();
 }
 
 void festschreiben()

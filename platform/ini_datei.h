@@ -107,9 +107,9 @@ public:
 // Commits pending writes now (also called by the outermost Stapel).
 void festschreiben();
 
-// How a failed write reaches the user: called once per file and run, with the
-// file and the reason; the file keeps what it had and the program goes on.
-// It runs inside the store: it must only queue its work.
-void Schreibfehler_festlegen(std::function<void(const QString& pfad, const QString& grund)> melden);
+// A failed write is told through plattform::Schreibfehler_melden (once per
+// file and run); the file keeps what it had and the program goes on. A file
+// read only in part (larger than plattform::groesste_profildatei) is never
+// rewritten.
 
 } // namespace plmk::ini

@@ -1,8 +1,7 @@
 #include "zeilenleser.h"
 
+#include "datei_lesen.h"
 #include "textkodierung.h"
-
-#include <QFile>
 
 #include <algorithm>
 
@@ -89,15 +88,23 @@ Gelesene_Zeilen zeilen_lesen(const QByteArray& bytes, const Zeilenpruefung& prue
     return ergebnis;
 }
 
-Gelesene_Zeilen datei_zeilen_lesen(const QString& pfad, const Zeilenpruefung& pruefung, Bytes bytes_art)
+Gelesene_Zeilen datei_zeilen_lesen(const QString& pfad, qint64 hoechstens, const Zeilenpruefung& pruefung,
+                                   Bytes bytes_art)
 {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
+    Gelesene_Datei datei = datei_lesen(pfad, hoechstens);
+    if (!datei.gelesen()) {
         Gelesene_Zeilen nichts;
         nichts.gelesen = false;
+        nichts.grund = datei.grund;
         return nichts;
     }
-    return zeilen_lesen(datei.readAll(), pruefung, bytes_art);
+    const bool abgeschnitten = datei.zustand == Gelesene_Datei::Zustand::Abgeschnitten;
+    if (abgeschnitten) // a line cut short is no line
+        datei.bytes.truncate(datei.bytes.lastIndexOf('\n') + 1);
+    Gelesene_Zeilen ergebnis = zeilen_lesen(datei.bytes, pruefung, bytes_art);
+    ergebnis.abgeschnitten = abgeschnitten;
+    ergebnis.grund = datei.grund;
+    return ergebnis;
 }
 
 void Zeilenschreiber::zeile_beenden()

@@ -30,6 +30,8 @@ struct Gelesene_Zeilen {
     // and empty lines after the last one.
     QList<Zeilenbytes> bytes;
     QByteArray rest;
+    bool abgeschnitten = false; // the file was larger than the limit: only its start was read
+    QString grund;        // why it was not read whole
 };
 
 // Bytes::behalten: empty lines are passed over (neither checked nor counted)
@@ -47,8 +49,10 @@ void zeilen_durchgehen(const QByteArray& bytes, const std::function<void(QString
 Gelesene_Zeilen zeilen_lesen(const QByteArray& bytes, const Zeilenpruefung& pruefung = {},
                              Bytes bytes_art = Bytes::verwerfen);
 
-// The same for a file; a missing or unreadable file gives no lines and gelesen false.
-Gelesene_Zeilen datei_zeilen_lesen(const QString& pfad, const Zeilenpruefung& pruefung = {},
+// The same for a data file, read through datei_lesen (at most `hoechstens`
+// bytes; the lines up to the last whole one). A missing, unreadable or
+// refused file gives no lines and gelesen false.
+Gelesene_Zeilen datei_zeilen_lesen(const QString& pfad, qint64 hoechstens, const Zeilenpruefung& pruefung = {},
                                    Bytes bytes_art = Bytes::verwerfen);
 
 // Builds a rewritten file: kept bytes go in as they are, a line the program

@@ -7,6 +7,9 @@
 #include <QtTest>
 
 #include <csignal>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -218,6 +221,52 @@ private slots:
         QCOMPARE(p->exitCode(), 0);
         // The window was never opened: no place is invented for it.
         QVERIFY(!lesen(daten + QStringLiteral("/plmk.cfg")).contains(QLatin1String("\r\nX=")));
+    }
+
+    // Named pipes in place of the call log and the phonebook: the program
+    // starts with the call monitor on (which reads both) and stays
+    // responsive; it says which files it did not read, on the terminal and
+    // in its message window.
+    void pipes_as_call_log_and_phonebook_do_not_stop_the_start()
+    {
+        const QString daten = m_tmp.filePath(QStringLiteral("rohre"));
+        QVERIFY(QDir().mkpath(daten));
+        for (const char* name : {"isdn.log", "telbuch.dat"})
+            QVERIFY(::mkfifo(QFile::encodeName(daten + u'/' + QLatin1String(name)).constData(), 0600) == 0);
+        const passwd* wer = ::getpwuid(::geteuid());
+        QVERIFY(wer);
+        QFile cfg(daten + QStringLiteral("/plmk.cfg"));
+        QVERIFY(cfg.open(QIODevice::WriteOnly));
+        cfg.write("[(" + QByteArray(wer->pw_name) + ") Tool_ISDN_Monitor]\r\nISDN_Monitor_Status=An\r\n");
+        cfg.close();
+
+        QProcess p;
+        QProcessEnvironment env = m_env;
+        env.insert(QStringLiteral("PLMK_DATA_DIR"), daten);
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(PLMK_EXECUTABLE), {QStringLiteral("/autorun")});
+        QVERIFY(p.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(tray_symbole() > m_leer, 40000);
+        // The message: a window of the program's name that is not the main window.
+        const QRegularExpression meldung(QStringLiteral("(0x[0-9a-f]+) \"pellmark toolbox\".*\\s(\\d+)x(\\d+)[+-]"));
+        const auto meldung_da = [&] {
+            auto t = meldung.globalMatch(xwininfo({QStringLiteral("-root"), QStringLiteral("-tree")}));
+            while (t.hasNext()) {
+                const auto m = t.next();
+                if (m.captured(2) != u"121" && m.captured(2).toInt() > 100
+                    && xwininfo({QStringLiteral("-id"), m.captured(1)}).contains(QLatin1String("IsViewable")))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(meldung_da(), 10000);
+        ::kill(pid_t(p.processId()), SIGTERM);
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString terminal = QString::fromLocal8Bit(p.readAllStandardError());
+        for (const char* name : {"isdn.log", "telbuch.dat"})
+            QVERIFY2(terminal.contains(daten + u'/' + QLatin1String(name) + QLatin1String(": not a regular file")),
+                     qPrintable(terminal));
     }
 };
 

@@ -82,7 +82,64 @@ private slots:
         plmk::plattform::Einzelinstanz laufend(plmk::pfade::datenordner_pfad());
         QVERIFY(laufend.erste());
         QCOMPARE(starten(daten, QStringLiteral("en_US.UTF-8"), {QStringLiteral("/debug")}), 0);
-        QCOMPARE(QDir(daten).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        // Only the lock file this test's lock made.
+        QCOMPARE(QDir(daten).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("plmk.lock")});
+    }
+
+    // One copy per data folder, whatever the environment of each start: a
+    // start with a runtime folder and one without it find the same lock.
+    void one_copy_per_data_folder_with_and_without_a_runtime_folder_data()
+    {
+        QTest::addColumn<bool>("erste_mit");
+        QTest::newRow("first with XDG_RUNTIME_DIR, second without") << true;
+        QTest::newRow("first without XDG_RUNTIME_DIR, second with") << false;
+    }
+
+    void one_copy_per_data_folder_with_and_without_a_runtime_folder()
+    {
+        QFETCH(bool, erste_mit);
+        QTemporaryDir tmp;
+        const QString daten = tmp.filePath(QStringLiteral("plmkdata"));
+        const QString laufzeit = tmp.filePath(QStringLiteral("run"));
+        QVERIFY(QDir().mkpath(laufzeit));
+        QVERIFY(QFile::setPermissions(laufzeit, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const auto umgebung = [&](bool mit_laufzeit) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("PLMK_DATA_DIR"), daten);
+            env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+            env.insert(QStringLiteral("HOME"), tmp.path());
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp.filePath(QStringLiteral("config")));
+            env.insert(QStringLiteral("XDG_DATA_HOME"), tmp.filePath(QStringLiteral("share")));
+            env.insert(QStringLiteral("XDG_CACHE_HOME"), tmp.filePath(QStringLiteral("cache")));
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            if (mit_laufzeit)
+                env.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit);
+            else
+                env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            return env;
+        };
+        QProcess erste;
+        erste.setProcessEnvironment(umgebung(erste_mit));
+        erste.start(QStringLiteral(PLMK_EXECUTABLE));
+        QVERIFY(erste.waitForStarted(10000));
+        // Running: it has written its settings.
+        QTRY_VERIFY_WITH_TIMEOUT(lesen(daten + QStringLiteral("/plmk.cfg")).contains(QLatin1String("Skin=")), 20000);
+
+        QProcess zweite;
+        zweite.setProcessEnvironment(umgebung(!erste_mit));
+        zweite.start(QStringLiteral(PLMK_EXECUTABLE));
+        QVERIFY(zweite.waitForStarted(10000));
+        const bool zweite_endet = zweite.waitForFinished(10000);
+        if (!zweite_endet)
+            zweite.kill();
+        QVERIFY2(zweite_endet, "a second copy runs on the same data folder");
+        QCOMPARE(zweite.exitCode(), 0);
+        QCOMPARE(erste.state(), QProcess::Running);
+        if (erste.processId() > 0)
+            ::kill(pid_t(erste.processId()), SIGTERM);
+        QVERIFY(erste.waitForFinished(20000));
+        zweite.waitForFinished();
     }
 };
 

@@ -15,6 +15,8 @@
 #include "Mod_Sprache.h"
 #include "Mod_Main_Einstellungen.h"
 #include "Mod_Programm.h"
+#include "datei_lesen.h"
+#include "datei_schreiben.h"
 #include "ini_datei.h"
 #include "pfade.h"
 #include "testhilfen.h"
@@ -234,7 +236,8 @@ private slots:
         Einstellung_setzen(QStringLiteral("Programm"), QStringLiteral("Skin"), QStringLiteral("Skin2"));
         QTest::qWait(50);
         QVERIFY(!offenes_fenster(QStringLiteral("Main_Schreibfehler")));
-        ini::Schreibfehler_festlegen(nullptr);
+        plmk::plattform::Schreibfehler_festlegen(nullptr);
+        plmk::plattform::Lesefehler_festlegen(nullptr);
         QVERIFY(QDir(cfg).removeRecursively());
     }
 

@@ -1,12 +1,16 @@
 #include "datei_schreiben.h"
+#include "datei_lesen.h"
 #include "als_anderer_nutzer.h"
+#include "kleines_tmpfs.h"
 #include "testhilfen.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace plmk;
 using namespace plmk::testhilfen;
@@ -18,6 +22,18 @@ struct stat stand(const QString& pfad)
     struct stat st {};
     ::stat(QFile::encodeName(pfad).constData(), &st);
     return st;
+}
+
+bool ist_link(const QString& pfad)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// A link (or a file) handed to another user.
+bool uebergeben(const QString& pfad, uid_t wem = 65534)
+{
+    return ::lchown(QFile::encodeName(pfad).constData(), wem, wem) == 0;
 }
 
 } // namespace
@@ -105,6 +121,120 @@ private slots:
         }));
         QCOMPARE(inhalt(pfad), QByteArray("alt"));
         QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    // A full disk: the new bytes do not all fit. The write fails, says why,
+    // and the old file stays whole (no file cut short or emptied, nothing
+    // left beside it). The same sizes fit on an empty disk.
+    void a_full_disk_keeps_the_old_file_data()
+    {
+        QTest::addColumn<qint64>("frei");
+        QTest::addColumn<int>("groesse");
+        QTest::newRow("no room, 100 bytes") << qint64(0) << 100;
+        QTest::newRow("no room, 16,000 bytes") << qint64(0) << 16000;
+        QTest::newRow("4 KB free, 6,000 bytes") << qint64(4096) << 6000;
+        QTest::newRow("8 KB free, 12,000 bytes") << qint64(8192) << 12000;
+    }
+
+    void a_full_disk_keeps_the_old_file()
+    {
+        QFETCH(qint64, frei);
+        QFETCH(int, groesse);
+        test::Kleines_tmpfs platte;
+        if (!platte.bereit())
+            QSKIP(qPrintable(platte.grund()));
+        const QString pfad = platte.datei(QStringLiteral("plmk.cfg"));
+        const QByteArray alt("[a]\r\nb=old\r\n");
+        anlegen(pfad, alt);
+        QVERIFY(platte.fuellen(frei));
+        QString fehler;
+        QVERIFY(!plattform::datei_schreiben(pfad, QByteArray(groesse, 'n'), &fehler));
+        QVERIFY(!fehler.isEmpty());
+        QCOMPARE(inhalt(pfad), alt);
+        QCOMPARE(QDir(platte.pfad()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({test::Kleines_tmpfs::fuellername(), QStringLiteral("plmk.cfg")}));
+
+        QVERIFY(QFile::remove(platte.datei(test::Kleines_tmpfs::fuellername())));
+        QVERIFY(plattform::datei_schreiben(pfad, QByteArray(groesse, 'n')));
+        QCOMPARE(inhalt(pfad), QByteArray(groesse, 'n'));
+    }
+
+    // A link in place of the file is written through only where the link
+    // and what it leads to belong to this user; otherwise neither changes.
+    void links_are_followed_only_when_they_and_their_target_are_ours_data()
+    {
+        QTest::addColumn<bool>("link_fremd");
+        QTest::addColumn<bool>("ziel_fremd");
+        QTest::addColumn<bool>("gefolgt");
+        QTest::newRow("own link to an own file") << false << false << true;
+        QTest::newRow("another user's link to an own file") << true << false << false;
+        QTest::newRow("own link to another user's file") << false << true << false;
+    }
+
+    void links_are_followed_only_when_they_and_their_target_are_ours()
+    {
+        QFETCH(bool, link_fremd);
+        QFETCH(bool, ziel_fremd);
+        QFETCH(bool, gefolgt);
+        if ((link_fremd || ziel_fremd) && !test::ist_root())
+            QSKIP("only root can give a link or a file to another user");
+        QTemporaryDir daten;
+        QTemporaryDir anderswo;
+        const QString ziel = anderswo.filePath(QStringLiteral("passwd"));
+        const QString link = daten.filePath(QStringLiteral("plmk.cfg"));
+        anlegen(ziel, "root:x:0:0\n");
+        QVERIFY(QFile::link(ziel, link));
+        if (ziel_fremd)
+            QVERIFY(uebergeben(ziel));
+        if (link_fremd)
+            QVERIFY(uebergeben(link));
+
+        QString fehler;
+        QCOMPARE(plattform::datei_schreiben(link, "[a]\r\nb=c\r\n", &fehler), gefolgt);
+        QVERIFY(ist_link(link)); // the link itself is never replaced
+        QCOMPARE(inhalt(ziel), gefolgt ? QByteArray("[a]\r\nb=c\r\n") : QByteArray("root:x:0:0\n"));
+        if (!gefolgt)
+            QVERIFY2(fehler.contains(QLatin1String("link")), qPrintable(fehler));
+        const plattform::Gelesene_Datei gelesen = plattform::datei_lesen(link, 1024);
+        QCOMPARE(gelesen.gelesen(), gefolgt);
+        QCOMPARE(gelesen.bytes.isEmpty(), !gefolgt);
+
+        // A chain: a further link of another user's on the way is refused too.
+        if (!link_fremd && !ziel_fremd && test::ist_root()) {
+            const QString zwischen = anderswo.filePath(QStringLiteral("zwischen"));
+            QVERIFY(QFile::link(ziel, zwischen));
+            QVERIFY(uebergeben(zwischen));
+            const QString kette = daten.filePath(QStringLiteral("telbuch.dat"));
+            QVERIFY(QFile::link(zwischen, kette));
+            QVERIFY(!plattform::datei_schreiben(kette, "x"));
+            QCOMPARE(inhalt(ziel), QByteArray("[a]\r\nb=c\r\n"));
+        }
+    }
+
+    // What is not a regular file is not replaced.
+    void a_pipe_or_a_folder_in_place_is_not_replaced()
+    {
+        const QString rohr = m_dir.filePath(QStringLiteral("rohr"));
+        QVERIFY(::mkfifo(QFile::encodeName(rohr).constData(), 0600) == 0);
+        QString fehler;
+        QVERIFY(!plattform::datei_schreiben(rohr, "x", &fehler));
+        QVERIFY2(fehler.contains(QLatin1String("not a regular file")), qPrintable(fehler));
+        struct stat st {};
+        QVERIFY(::lstat(QFile::encodeName(rohr).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("ordner"))));
+        QVERIFY(!plattform::datei_schreiben(m_dir.filePath(QStringLiteral("ordner")), "x"));
+    }
+
+    // A failed write is told once per file, through whatever receives it.
+    void failed_writes_are_told_once_per_file()
+    {
+        QStringList gehoert;
+        plattform::Schreibfehler_festlegen([&](const QString& pfad, const QString&) { gehoert << pfad; });
+        plattform::Schreibfehler_melden(QStringLiteral("/a"), QStringLiteral("voll"));
+        plattform::Schreibfehler_melden(QStringLiteral("/a"), QStringLiteral("voll"));
+        plattform::Schreibfehler_melden(QStringLiteral("/b"), QStringLiteral("voll"));
+        plattform::Schreibfehler_festlegen(nullptr);
+        plattform::Schreibfehler_melden(QStringLiteral("/c"), QStringLiteral("voll"));
+        QCOMPARE(gehoert, QStringList({QStringLiteral("/a"), QStringLiteral("/b")}));
     }
 };
 

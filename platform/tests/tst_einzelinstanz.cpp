@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
 #include <sys/stat.h>
 
 using namespace plmk::plattform;
@@ -145,6 +146,40 @@ private slots:
             QCOMPARE(modus(ordner), mode_t(0700));
         }
         QCOMPARE(modus(instanz.sperrdatei()), mode_t(0600));
+    }
+
+    // The lock lies in the data folder: a start whose environment names a
+    // runtime folder and one whose environment names none (or another) find
+    // the same lock.
+    void the_environment_does_not_change_the_lock()
+    {
+        QTemporaryDir tmp;
+        const QString daten = tmp.filePath(QStringLiteral("plmkdata"));
+        QVERIFY(QDir().mkpath(daten));
+        const QString laufzeit = tmp.filePath(QStringLiteral("run"));
+        QVERIFY(QDir().mkpath(laufzeit));
+        QVERIFY(::chmod(QFile::encodeName(laufzeit).constData(), 0700) == 0);
+        Umgebung c("XDG_CACHE_HOME", tmp.filePath(QStringLiteral("cache")));
+        std::optional<Umgebung> l;
+        l.emplace("XDG_RUNTIME_DIR", laufzeit);
+        Einzelinstanz mit(daten);
+        QVERIFY(mit.erste());
+        QCOMPARE(mit.sperrdatei(), daten + QStringLiteral("/plmk.lock"));
+        l.reset();
+        Umgebung ohne("XDG_RUNTIME_DIR", QString());
+        Einzelinstanz zweite(daten);
+        QVERIFY(!zweite.erste());
+
+        // A link planted as the lock file is not followed: the start takes
+        // the private folder's lock instead and creates nothing through it.
+        const QString andere = tmp.filePath(QStringLiteral("andere"));
+        const QString ziel = tmp.filePath(QStringLiteral("ziel"));
+        QVERIFY(QDir().mkpath(andere));
+        QVERIFY(QFile::link(ziel, andere + QStringLiteral("/plmk.lock")));
+        Einzelinstanz umgeleitet(andere);
+        QVERIFY(umgeleitet.erste());
+        QVERIFY(!QFileInfo::exists(ziel));
+        QVERIFY(umgeleitet.sperrdatei().startsWith(tmp.filePath(QStringLiteral("cache"))));
     }
 
     // Someone who plants a link where the lock file goes makes the program

@@ -63,12 +63,12 @@ private slots:
         const QString pfad = ordner.filePath(QStringLiteral("isdn.log"));
         anlegen(pfad, "a+-+1\r\nx\r\nb+-+\xe9\n");
         const plattform::Gelesene_Zeilen g =
-            plattform::datei_zeilen_lesen(pfad, [](const QString& z) { return z.contains(QStringLiteral("+-+")); });
+            plattform::datei_zeilen_lesen(pfad, 1 << 20, [](const QString& z) { return z.contains(QStringLiteral("+-+")); });
         QVERIFY(g.gelesen);
         QCOMPARE(g.zeilen, (QStringList{"a+-+1", QStringLiteral("b+-+é")}));
         QCOMPARE(g.uebersprungen, 1);
 
-        const plattform::Gelesene_Zeilen fehlt = plattform::datei_zeilen_lesen(ordner.filePath(QStringLiteral("fehlt")));
+        const plattform::Gelesene_Zeilen fehlt = plattform::datei_zeilen_lesen(ordner.filePath(QStringLiteral("fehlt")), 1 << 20);
         QVERIFY(!fehlt.gelesen);
         QVERIFY(fehlt.zeilen.isEmpty());
         QCOMPARE(fehlt.uebersprungen, 0);

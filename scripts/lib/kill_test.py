@@ -167,6 +167,8 @@ def main():
 
             nachher = stand(ordner)
             for name, daten in nachher.items():
+                if name == "plmk.lock":
+                    continue  # the single-instance lock, empty by design
                 if not bekannt(name):
                     uebrig += 1
                     meldungen.append(f"cycle {zyklus}: left over: {name}")

@@ -20,6 +20,7 @@
 #include "Mod_Variablen.h"
 #include "Mod_Audio.h"
 #include "klangplatz.h"
+#include "datei_schreiben.h"
 #include "systray.h"
 
 #include <QEvent>
@@ -207,6 +208,9 @@ Tool_ISDN_Monitor::Tool_ISDN_Monitor()
     connect(Display_Anrufliste, &QListView::clicked, this,
             [this](const QModelIndex& i) { Eintrag_klicken(i.row()); });
 
+    // A call that does not reach the log is told like the settings' writes.
+    connect(&m_liste, &Anrufliste::schreiben_fehlgeschlagen, this,
+            [](const QString& grund) { plattform::Schreibfehler_melden(Anrufliste::Logdatei(), grund); });
     connect(&m_liste, &Anrufliste::anruf_eingetragen, this, &Tool_ISDN_Monitor::neuer_anruf);
     connect(&m_liste, &Anrufliste::status_eingetragen, this, &Tool_ISDN_Monitor::status_eingetragen);
     connect(&m_liste, &Anrufliste::alle_geloescht, this, [this] {

@@ -12,6 +12,7 @@
 #include "Mod_Schrift.h"
 #include "Mod_Skin.h"
 #include "Mod_Sprache.h"
+#include "datei_schreiben.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -449,8 +450,10 @@ void Tool_ISDN_Monitor_Telefonbuch::beim_schliessen()
                        QString::number(isMaximized() ? 2 : isMinimized() ? 1 : 0));
     for (const Seite& p : m_seiten) {
         QString fehler;
-        if (!p.liste.ListeSave(p.datei, &fehler))
+        if (!p.liste.ListeSave(p.datei, &fehler)) {
             Debug_Eintrag(fenstername(), QStringLiteral("%1 not written: %2").arg(p.datei, fehler));
+            plattform::Schreibfehler_melden(p.datei, fehler);
+        }
     }
     if (m_monitor)
         m_monitor->Telefonbuch_geschlossen(!m_vom_programm && !Programm_endet());

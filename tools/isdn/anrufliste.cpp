@@ -4,6 +4,7 @@
 #include "Mod_Gebietsschema.h"
 #include "Mod_Sprache.h"
 #include "anrufquelle.h"
+#include "datei_lesen.h"
 #include "datei_schreiben.h"
 #include "pfade.h"
 #include "telefonbuch.h"
@@ -12,6 +13,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <limits>
 
 namespace plmk {
@@ -187,12 +189,12 @@ int Anrufliste::ListeRead(const QString& pfad)
         emit geaendert();
         return 0;
     }
-    // A log line is about 60 bytes.
-    m_eintraege.reserve(qsizetype(QFileInfo(pfad).size() / 56 + 16));
+    // A log line is about 60 bytes; no more is read than the limit.
+    m_eintraege.reserve(qsizetype(std::min(QFileInfo(pfad).size(), plattform::groesste_anrufliste) / 56 + 16));
     // A line is good when it parses; the good lines are kept as they are,
     // the others for a rewrite.
     auto gelesen = plattform::datei_zeilen_lesen(
-        pfad,
+        pfad, plattform::groesste_anrufliste,
         [](const QString& zeile) {
             QStringView f[10];
             Anruf a;
@@ -202,8 +204,10 @@ int Anrufliste::ListeRead(const QString& pfad)
     for (qsizetype i = 0; i < gelesen.zeilen.size(); ++i)
         m_eintraege.append(Anrufsatz{std::move(gelesen.zeilen[i]), std::move(gelesen.bytes[i]), m_naechste_lfd++, false});
     m_rest = std::move(gelesen.rest);
+    // A log read only in part is not rewritten: that would drop the rest.
+    m_unvollstaendig = gelesen.abgeschnitten ? gelesen.grund : QString();
     if (!gelesen.gelesen) {
-        Debug_Eintrag(fenster, QStringLiteral("isdn.log: cannot be read"));
+        Debug_Eintrag(fenster, QStringLiteral("isdn.log: cannot be read: %1").arg(gelesen.grund));
         emit geaendert();
         return -1;
     }
@@ -236,8 +240,8 @@ void Anrufliste::speichern()
 {
     if (m_pfad.isEmpty())
         return;
-    QString fehler;
-    if (ListeSave(m_pfad, &fehler)) {
+    QString fehler = m_unvollstaendig;
+    if (fehler.isEmpty() && ListeSave(m_pfad, &fehler)) {
         m_fehler.clear();
         return;
     }

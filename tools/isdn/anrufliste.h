@@ -199,6 +199,8 @@ private:
     QByteArray m_rest; // skipped lines after the last call
     QString m_pfad;
     QString m_fehler;
+    QString m_unvollstaendig; // why the log was read only in part
+
 };
 
 } // namespace plmk

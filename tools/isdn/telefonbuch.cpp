@@ -2,11 +2,11 @@
 
 #include "Mod_Debug.h"
 #include "Mod_Sprache.h"
+#include "datei_lesen.h"
 #include "datei_schreiben.h"
 #include "pfade.h"
 #include "zeilenleser.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -86,18 +86,28 @@ int Namensliste::ListeRead(const QString& pfad)
 int Namensliste::datei_lesen(const QString& pfad)
 {
     leeren();
-    if (!QFileInfo::exists(pfad))
+    m_unvollstaendig.clear();
+    plattform::Gelesene_Datei datei = plattform::datei_lesen(pfad, plattform::groesste_namensliste);
+    if (datei.zustand == plattform::Gelesene_Datei::Zustand::Fehlt)
         return plattform::datei_schreiben(pfad, {}) ? 0 : -1;
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
+    if (!datei.gelesen())
         return -1;
-    return Liste_aus_bytes(datei.readAll());
+    QString unvollstaendig;
+    if (datei.zustand == plattform::Gelesene_Datei::Zustand::Abgeschnitten) {
+        // Not rewritten: that would drop the rest. A line cut short is no line.
+        unvollstaendig = datei.grund;
+        datei.bytes.truncate(datei.bytes.lastIndexOf('\n') + 1);
+    }
+    const int uebersprungen = Liste_aus_bytes(datei.bytes);
+    m_unvollstaendig = unvollstaendig;
+    return uebersprungen;
 }
 
 int Namensliste::Liste_aus_bytes(const QByteArray& bytes)
 {
     leeren();
     m_gelesen_aus.clear();
+    m_unvollstaendig.clear();
     m_geaendert = false;
     // Empty lines are passed over, not counted as bad; they and the bad
     // lines are kept for a rewrite.
@@ -134,6 +144,11 @@ bool Namensliste::ListeSave(const QString& pfad, QString* fehler) const
 {
     if (!m_geaendert && !m_gelesen_aus.isEmpty() && pfad == m_gelesen_aus)
         return true;
+    if (!m_unvollstaendig.isEmpty()) {
+        if (fehler)
+            *fehler = m_unvollstaendig;
+        return false;
+    }
     return plattform::datei_schreiben(pfad, Dateiinhalt(), fehler);
 }
 

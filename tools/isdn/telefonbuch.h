@@ -47,7 +47,9 @@ public:
     int Liste_aus_bytes(const QByteArray& bytes);
     // Writes the list whole, replacing the file atomically; the old file stays
     // when that fails (reason in fehler). A list unchanged since it was read
-    // from that same file writes nothing: the file holds it already.
+    // from that same file writes nothing: the file holds it already. A file
+    // read only in part (larger than plattform::groesste_namensliste) is never
+    // rewritten.
     bool ListeSave(const QString& pfad, QString* fehler = nullptr) const;
     // The file's bytes: every entry at its sorted place; the lines the read
     // skipped stay, byte for byte, before the entry they stood before (after
@@ -90,6 +92,7 @@ private:
     QList<Eintrag> m_eintraege;
     QByteArray m_rest;  // skipped lines after the last entry
     QString m_gelesen_aus; // the file the list was read from
+    QString m_unvollstaendig; // why the file was read only in part: it is not rewritten
     bool m_geaendert = false;
 };
 
