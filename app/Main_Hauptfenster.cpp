@@ -306,8 +306,12 @@ void Main_Hauptfenster::Modul_umschalten()
 
 void Main_Hauptfenster::Modul_schliessen(const Modul& modul)
 {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (modul.mitfenster.contains(w->objectName()) && w->isVisible())
+    // Closing one may take another with it (a tray icon's own window).
+    QList<QPointer<QWidget>> fenster;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        fenster.append(w);
+    for (const QPointer<QWidget>& w : std::as_const(fenster)) {
+        if (w && modul.mitfenster.contains(w->objectName()) && w->isVisible())
             w->close();
     }
     if (QPointer<Modulfenster> fenster = m_module.take(modul.nummer)) {

@@ -213,6 +213,8 @@ void Programm_Ende(Schliessgrund grund)
     // A window never opened (a start in the tray) keeps its stored place.
     if (h)
         h->Zustand_speichern();
+    // These reach the file before anything closes.
+    ini::festschreiben();
 
     Ende_Aufgaben_ausfuehren();
 
@@ -225,10 +227,15 @@ void Programm_Ende(Schliessgrund grund)
     // Every window closes and stores its own settings; the main window last.
     // The debug window goes last, so it shows every other closing line; its
     // question waits until all is written.
-    const QWidgetList fenster = QApplication::topLevelWidgets();
+    // A window may take others with it as it closes (the call monitor's
+    // telephone goes with its tray icon's own window): each is looked at
+    // only while it still exists.
+    QList<QPointer<QWidget>> fenster;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        fenster.append(w);
     QList<QPointer<Main_Debug>> debug;
-    for (QWidget* w : fenster) {
-        if (w == h)
+    for (const QPointer<QWidget>& w : std::as_const(fenster)) {
+        if (!w || w == h)
             continue;
         if (auto* d = qobject_cast<Main_Debug*>(w))
             debug.append(d);

@@ -1,7 +1,7 @@
 // The CAPI message decoder: any bytes are read without going past their end
 // (the sanitizer watches every access); what is read back re-encodes to the
-// message's own bytes; caller and MSN texts never hold what would break a
-// call log line.
+// message's own bytes; caller and MSN texts are printable, never longer than
+// an exchange sends, and never hold what would break a call log line.
 
 #include "capi_nachrichten.h"
 #include "pruefen.h"
@@ -25,7 +25,12 @@ void texte_pruefen(const Rufnummern& r)
     for (const QString& t : {r.msn, r.anrufer}) {
         PLMK_PRUEFEN(!t.contains(QLatin1String("+-+")) && !t.contains(u'\n') && !t.contains(u'\r'),
                      QStringLiteral("number text \"%1\" would break a log line").arg(t));
+        for (QChar c : t)
+            PLMK_PRUEFEN(c >= u' ' && c <= u'~', QStringLiteral("number text \"%1\" is not printable ASCII").arg(t));
     }
+    // The trunk prefix may come in front of the 32 characters sent.
+    PLMK_PRUEFEN(r.msn.size() <= Nummer_hoechstens && r.anrufer.size() <= Nummer_hoechstens + 1,
+                 QStringLiteral("numbers \"%1\", \"%2\" longer than any exchange sends").arg(r.msn, r.anrufer));
     for (QChar c : r.msn)
         PLMK_PRUEFEN(c.isDigit() || c == u'*' || c == u'#', QStringLiteral("MSN \"%1\"").arg(r.msn));
 }

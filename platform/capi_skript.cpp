@@ -63,6 +63,12 @@ bool ziffern(const QString& text)
     return muster.match(text).hasMatch();
 }
 
+// A caller as exchanges send it: digits, an international one with "+".
+bool anrufer(const QString& text)
+{
+    return ziffern(text.startsWith(u'+') ? text.mid(1) : text);
+}
+
 QString hex(quint32 w)
 {
     return QStringLiteral("0x%1").arg(w, 4, 16, QLatin1Char('0'));
@@ -127,7 +133,7 @@ void Capi_Skript::zeile_lesen(const QString& roh, int nr)
                 beschraenkt = true;
             } else if (schluessel == QLatin1String("msn") && gleich > 0 && ziffern(wert) && wert.size() <= 30) {
                 msn = wert;
-            } else if (schluessel == QLatin1String("from") && gleich > 0 && ziffern(wert) && wert.size() <= 30) {
+            } else if (schluessel == QLatin1String("from") && gleich > 0 && anrufer(wert) && wert.size() <= 30) {
                 von = wert;
                 mit_anrufer = true;
             } else if (schluessel == QLatin1String("type") && gleich > 0) {

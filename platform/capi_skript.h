@@ -17,7 +17,8 @@
 //
 // Seconds count from the registration (decimal, fractions allowed). `call`
 // offers a call (CONNECT_IND): `msn` the number called, `from` the caller's
-// digits (left out: no calling party number at all; empty: no digits), `type`
+// digits, "+" in front for an international number as exchanges send it
+// (left out: no calling party number at all; empty: no digits), `type`
 // the type-of-number octet (unknown, international, national, subscriber or a
 // number; default national), `restricted` presentation restricted (default
 // allowed), `presentation` that octet as a number, `cip` the service

@@ -31,6 +31,8 @@ class TstE2e : public QObject {
     QProcess m_trayer;
     QProcessEnvironment m_env;
     int m_leer = 0; // windows in the tray host's panel before any icon
+    // The call monitor's place in the module list (English, sorted).
+    static constexpr int isdn_index = 7;
 
     QString xwininfo(const QStringList& argumente) { return ausgabe(QStringLiteral("xwininfo"), argumente, m_env); }
 
@@ -94,6 +96,18 @@ class TstE2e : public QObject {
     {
         QFile f(datei);
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    // A key's value in a section of a settings text; empty when missing.
+    static QString wert(const QString& cfg, const QString& abschnitt, const QString& schluessel)
+    {
+        const qsizetype anfang = cfg.indexOf(u'[' + abschnitt + QStringLiteral("]\r\n"));
+        if (anfang < 0)
+            return {};
+        const qsizetype ende = cfg.indexOf(QStringLiteral("\r\n["), anfang);
+        const QString teil = cfg.mid(anfang, ende < 0 ? -1 : ende - anfang);
+        const QRegularExpression zeile(QStringLiteral("\r\n%1=([^\r]*)\r\n").arg(QRegularExpression::escape(schluessel)));
+        return zeile.match(teil).captured(1);
     }
 
 private slots:
@@ -207,6 +221,67 @@ private slots:
         QVERIFY2(unter_debug(), qPrintable(xwininfo({QStringLiteral("-root"), QStringLiteral("-children")})));
         p->kill(); // a /debug end asks about its log
         QVERIFY(p->waitForFinished(10000));
+    }
+
+    // SIGTERM while a call's telephone blinks in the tray: the program ends
+    // with 0 every time and has written the main window's and the call
+    // window's places. Closing the monitor takes the telephone's tray window
+    // with it while the end walks the windows.
+    void ending_while_a_call_blinks_in_the_tray()
+    {
+        // A first run gives the settings file with the profile's sections.
+        const QString vorlage = m_tmp.filePath(QStringLiteral("anruf_vorlage"));
+        QProcess* p = starten(vorlage);
+        QTRY_VERIFY_WITH_TIMEOUT(hauptfenster().isValid(), 40000);
+        beenden(p);
+        QVERIFY(p->waitForFinished(10000));
+        QString cfg = lesen(vorlage + QStringLiteral("/plmk.cfg"));
+        const QString profil =
+            QRegularExpression(QStringLiteral("\\[(\\([^)]*\\)) Main_Hauptfenster\\]")).match(cfg).captured(1);
+        QVERIFY2(!profil.isEmpty(), qPrintable(cfg));
+        const QString haupt = profil + QStringLiteral(" Main_Hauptfenster");
+        const QString anruf = profil + QStringLiteral(" Tool_ISDN_Monitor_Anruf");
+        QCOMPARE(wert(cfg, haupt, QStringLiteral("Menue Index")), QStringLiteral("0"));
+        // The main window never placed, the call monitor shown and on.
+        cfg.replace(QStringLiteral("X=%1\r\n").arg(wert(cfg, haupt, QStringLiteral("X"))), QStringLiteral("X=-1000\r\n"));
+        cfg.replace(QStringLiteral("Y=%1\r\n").arg(wert(cfg, haupt, QStringLiteral("Y"))), QStringLiteral("Y=-1000\r\n"));
+        cfg.replace(QLatin1String("Menue Index=0\r\n"), QStringLiteral("Menue Index=%1\r\n").arg(isdn_index));
+        QCOMPARE(wert(cfg, profil + QStringLiteral(" Tool_ISDN_Monitor"), QStringLiteral("ISDN_Monitor_Status")),
+                 QStringLiteral("Aus"));
+        cfg.replace(QLatin1String("ISDN_Monitor_Status=Aus\r\n"), QLatin1String("ISDN_Monitor_Status=An\r\n"));
+        const QString skript = m_tmp.filePath(QStringLiteral("anruf.txt"));
+        QFile s(skript);
+        QVERIFY(s.open(QIODevice::WriteOnly));
+        s.write("1 call anna msn=4567 from=301234567\n");
+        s.close();
+        m_env.insert(QStringLiteral("PLMK_CAPI_SCRIPT"), skript);
+
+        const QString mitte = QString::number((1280 - 121) / 2 * 15);
+        for (int lauf = 1; lauf <= 10; ++lauf) {
+            const QString daten = m_tmp.filePath(QStringLiteral("anruf%1").arg(lauf));
+            QVERIFY(QDir().mkpath(daten));
+            QFile f(daten + QStringLiteral("/plmk.cfg"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(cfg.toUtf8());
+            f.close();
+            p = starten(daten);
+            // The program's icon and the call's telephone.
+            QTRY_VERIFY_WITH_TIMEOUT(tray_symbole() >= m_leer + 2, 40000);
+            QTest::qWait(lauf * 70); // the end meets the blinking at other moments
+            beenden(p);
+            QVERIFY2(p->waitForFinished(10000), qPrintable(QStringLiteral("run %1 did not end").arg(lauf)));
+            QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0,
+                     qPrintable(QStringLiteral("run %1: %2 %3").arg(lauf).arg(p->exitStatus()).arg(p->exitCode())));
+            const QString nachher = lesen(daten + QStringLiteral("/plmk.cfg"));
+            QVERIFY2(wert(nachher, haupt, QStringLiteral("X")) == mitte, qPrintable(nachher));
+            QVERIFY2(!wert(nachher, anruf, QStringLiteral("X")).isEmpty(), qPrintable(nachher));
+            QVERIFY(wert(nachher, anruf, QStringLiteral("X")) != u"-1000");
+            QVERIFY(!wert(nachher, anruf, QStringLiteral("Y")).isEmpty());
+            QVERIFY(lesen(daten + QStringLiteral("/isdn.log")).contains(QLatin1String("+-+4567+-+0301234567+-+-1\r\n")));
+            // Gone from the tray before the next run counts.
+            QTRY_VERIFY_WITH_TIMEOUT(tray_symbole() == m_leer, 10000);
+        }
+        m_env.remove(QStringLiteral("PLMK_CAPI_SCRIPT"));
     }
 
     void autorun_shows_only_the_tray_icon()

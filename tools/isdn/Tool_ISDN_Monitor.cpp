@@ -478,9 +478,13 @@ void Tool_ISDN_Monitor::neuer_anruf(int index)
 
 void Tool_ISDN_Monitor::status_eingetragen(int index)
 {
-    // The call window shows the call that ended when it is one of its calls.
-    if (index >= 0 && index < m_anrufzaehler)
-        Anruffenster_zeigen(index);
+    // Every call's end shows the call window with the call that ended, also
+    // when the user closed the window since: it then counts up to that call,
+    // so its position reads "1 of 1" rather than "1 of 0".
+    if (index < 0)
+        return;
+    m_anrufzaehler = std::max(m_anrufzaehler, index + 1);
+    Anruffenster_zeigen(index);
 }
 
 Tool_ISDN_Monitor_Anruf* Tool_ISDN_Monitor::Anruffenster() const

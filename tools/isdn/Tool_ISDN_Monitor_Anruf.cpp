@@ -2,6 +2,7 @@
 
 #include "Tool_ISDN_Monitor.h"
 #include "anrufliste.h"
+#include "telefonbuch.h"
 
 #include "Mod_Main_Einstellungen.h"
 #include "Fensterfuehrung.h"
@@ -187,7 +188,7 @@ void Tool_ISDN_Monitor_Anruf::cmd_Vor_Click()
 void Tool_ISDN_Monitor_Anruf::cmd_Speichern_Click()
 {
     if (m_monitor)
-        m_monitor->Telefonbuch_zeigen(lbl_Display_Anrufer_Nummer->text());
+        m_monitor->Telefonbuch_zeigen(Telefonbuchnummer(lbl_Display_Anrufer_Nummer->text()));
 }
 
 void Tool_ISDN_Monitor_Anruf::beim_schliessen()

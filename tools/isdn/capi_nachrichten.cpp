@@ -48,15 +48,24 @@ void doppelwort_setzen(QByteArray& b, int i, quint32 d)
         b[i + k] = char((d >> (8 * k)) & 0xFF);
 }
 
-// Digits of a party number as the network sends them (IA5 digits, * and #).
-// Anything else means the message is garbled; it would also break the call
-// log's field separator.
+// Digits of a called number as the network sends them (IA5 digits, * and #).
 bool ziffern(QByteArrayView z)
 {
     for (char c : z)
         if (!((c >= '0' && c <= '9') || c == '*' || c == '#'))
             return false;
     return true;
+}
+
+// A caller's number is kept as it came ("+49...", as exchanges send
+// international numbers), as long as it is printable text that cannot break
+// the call log's line or field separator.
+bool anrufernummer(QByteArrayView z)
+{
+    for (char c : z)
+        if (c < 0x20 || c > 0x7E)
+            return false;
+    return !z.contains(QByteArrayView("+-+"));
 }
 
 } // namespace
@@ -153,7 +162,8 @@ Lesefehler Rufnummern_lesen(QByteArrayView p, Rufnummern* r)
     const int l2 = quint8(p[i2]);
     if (i2 + 1 + l2 > p.size())
         return Lesefehler::Verstuemmelt;
-    if (!ziffern(msn) || (l2 >= 3 && !ziffern(p.sliced(i2 + 3, l2 - 2))))
+    const QByteArrayView nummer = l2 >= 3 ? p.sliced(i2 + 3, l2 - 2) : QByteArrayView();
+    if (!ziffern(msn) || !anrufernummer(nummer) || msn.size() > Nummer_hoechstens || nummer.size() > Nummer_hoechstens)
         return Lesefehler::Verstuemmelt;
 
     QString anrufer;
@@ -171,7 +181,7 @@ Lesefehler Rufnummern_lesen(QByteArrayView p, Rufnummern* r)
         else
             anrufer = QStringLiteral("0");
     } else {
-        anrufer = QString::fromLatin1(p.sliced(i2 + 3, l2 - 2));
+        anrufer = QString::fromLatin1(nummer);
     }
     if (!anrufer.isEmpty() && anrufer[0] >= u'1' && anrufer[0] <= u'9')
         anrufer.prepend(u'0');

@@ -25,6 +25,8 @@ inline constexpr quint8 Resp = 0x83;
 inline constexpr int Kopflaenge = 8;
 // The bytes after a CONNECT_IND's CIP value that are read for the numbers.
 inline constexpr int Parametertext_hoechstens = 100;
+// No exchange sends a longer number; a longer one means a garbled message.
+inline constexpr int Nummer_hoechstens = 32;
 // DISCONNECT_IND reason: another telephone took the call (Q.850 cause 26).
 inline constexpr quint16 Grund_anderswo_angenommen = 0x349A;
 
@@ -52,7 +54,7 @@ enum class Lesefehler {
     Zu_kurz,       // fewer bytes than the 8 of the header
     Abgeschnitten, // Total length says more than arrived, or a fixed field is missing
     Ueberlang,     // more bytes arrived than Total length says
-    Verstuemmelt,  // Total length below the header, a struct running past the end, a number with bytes that are no digits
+    Verstuemmelt,  // Total length below the header, a struct running past the end, a number that cannot be one
 };
 
 // For the log: "short", "truncated", "over-long", "garbled".
@@ -66,14 +68,16 @@ bool Adresse_lesen(QByteArrayView n, quint32* adresse);
 // MSN and caller text from a CONNECT_IND's parameter text (the bytes after
 // the CIP value): the Called party number struct, then the Calling party
 // number struct.
-//  - MSN: the called number's digits after its type octet; empty for an
-//    empty struct.
+//  - MSN: the called number's digits (0-9, *, #) after its type octet;
+//    empty for an empty struct.
 //  - Caller: no calling party number (empty struct): "Error". No digits: with
 //    presentation restricted (octet 3a: bit 0x20 set, 0x40 clear), "HideCode"
 //    and the type octet in decimal after two spaces when the type is not 0
 //    and its numbering plan not ISDN (1), else "0"; presentation allowed: the
-//    empty text. With digits: the digits. Digits starting with 1 to 9 get the
-//    national trunk prefix "0", so "0" alone means no number.
+//    empty text. With digits: the number as sent, any printable ASCII
+//    ("+4930..." included) but the call log's separator "+-+". Digits
+//    starting with 1 to 9 get the national trunk prefix "0", so "0" alone
+//    means no number. Either number longer than 32 characters is garbled.
 struct Rufnummern {
     QString msn;
     QString anrufer;

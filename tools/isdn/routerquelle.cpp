@@ -18,6 +18,8 @@ const QString fenster = QStringLiteral("Tool_ISDN_Monitor");
 const QString schluessel_adresse = QStringLiteral("Router_Adresse");
 // A line longer than this without an end is not the router talking.
 constexpr qsizetype laengste_zeile = 1024;
+// No exchange sends a longer number.
+constexpr qsizetype laengste_nummer = 32;
 
 bool ziffern(QStringView s)
 {
@@ -27,16 +29,30 @@ bool ziffern(QStringView s)
     return true;
 }
 
-// "+49..." becomes "0049..."; anything but digits after that is refused.
-std::optional<QString> nummer(QStringView s, bool leer_ist_null)
+// The number called: "+49..." becomes "0049..." (the MSN list holds
+// digits); anything but digits after that is refused.
+std::optional<QString> msn_nummer(QStringView s)
 {
     s = s.trimmed();
     QString n = s.startsWith(u'+') ? QStringLiteral("00").append(s.mid(1)) : s.toString();
-    if (n.isEmpty())
-        return leer_ist_null ? std::optional<QString>(QStringLiteral("0")) : std::nullopt;
-    if (!ziffern(n))
+    if (n.isEmpty() || n.size() > laengste_nummer || !ziffern(n))
         return std::nullopt;
     return n;
+}
+
+// The caller as the router sends it ("+4930...", "*31#0301..."): printable
+// ASCII that cannot break the call log's line or field separator. None: "0".
+std::optional<QString> anrufer_nummer(QStringView s)
+{
+    s = s.trimmed();
+    if (s.isEmpty())
+        return QStringLiteral("0");
+    if (s.size() > laengste_nummer || s.contains(u"+-+"))
+        return std::nullopt;
+    for (QChar c : s)
+        if (c < u' ' || c > u'~')
+            return std::nullopt;
+    return s.toString();
 }
 
 std::optional<quint32> zahl(QStringView s)
@@ -69,13 +85,16 @@ QDateTime datum(QStringView s)
 
 void keepalive_setzen(QTcpSocket& socket)
 {
-    // A network that drops without a word would leave the socket open for
-    // hours with the system's defaults: probe after a minute of silence.
+    // A router that goes without a word (power cut, cable pulled) would leave
+    // the socket open for hours with the system's defaults and every call
+    // missed: probe after half a minute of silence, so a dead connection is
+    // given up within a minute (30 s + 3 probes 10 s apart).
     socket.setSocketOption(QAbstractSocket::KeepAliveOption, 1);
     const int fd = int(socket.socketDescriptor());
     if (fd < 0)
         return;
-    const int leerlauf = 60, abstand = 10, versuche = 3;
+    const int leerlauf = Routerquelle::Keepalive_Leerlauf_s, abstand = Routerquelle::Keepalive_Abstand_s,
+              versuche = Routerquelle::Keepalive_Proben;
     setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &leerlauf, sizeof leerlauf);
     setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &abstand, sizeof abstand);
     setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &versuche, sizeof versuche);
@@ -98,8 +117,8 @@ std::optional<Routermeldung> Routerzeile_lesen(QStringView zeile)
     if (art == u"RING") {
         if (f.size() < 5)
             return std::nullopt;
-        const auto anrufer = nummer(f[3], true);
-        const auto msn = nummer(f[4], false);
+        const auto anrufer = anrufer_nummer(f[3]);
+        const auto msn = msn_nummer(f[4]);
         if (!anrufer || !msn)
             return std::nullopt;
         m.art = Routermeldung::Art::Ring;
@@ -178,9 +197,15 @@ int Routerquelle::Naechste_Pause(int bisher_ms, int hoechstens_ms)
 Routerquelle::Routerquelle(QObject* parent) : Anrufquelle(parent), m_socket(new QTcpSocket(this))
 {
     m_wiederholung.setSingleShot(true);
+    m_countdown.setInterval(1000);
     m_frist.setSingleShot(true);
     m_frist.setInterval(Verbindungsfrist_ms);
     connect(&m_wiederholung, &QTimer::timeout, this, &Routerquelle::verbinden);
+    // The display counts the wait down.
+    connect(&m_countdown, &QTimer::timeout, this, [this] {
+        if (m_stand == Stand::Wartet && restsekunden() != m_gezeigte_sekunden)
+            emit zustand_geaendert(zustand());
+    });
     connect(&m_frist, &QTimer::timeout, this, [this] {
         Debug_Eintrag(fenster, QStringLiteral("router: no answer from %1:%2").arg(m_host).arg(m_port));
         m_socket->abort();
@@ -222,6 +247,7 @@ bool Routerquelle::starten()
     }
     m_laeuft = true;
     m_pause_ms = m_erste_pause_ms;
+    m_fehlversuche = 0;
     verbinden();
     return true;
 }
@@ -232,9 +258,12 @@ void Routerquelle::anhalten()
         return;
     m_laeuft = false;
     m_wiederholung.stop();
+    m_countdown.stop();
     m_frist.stop();
     m_socket->abort();
     m_puffer.clear();
+    m_ueberlang = false;
+    m_fehlversuche = 0;
     stand_setzen(Stand::Aus);
 }
 
@@ -244,6 +273,8 @@ void Routerquelle::verbinden()
         return;
     m_socket->abort();
     m_puffer.clear();
+    m_ueberlang = false;
+    m_countdown.stop();
     stand_setzen(Stand::Verbindet);
     m_frist.start();
     // The name lookup and the connection run in the background.
@@ -256,6 +287,7 @@ void Routerquelle::verbunden()
     keepalive_setzen(*m_socket);
     m_verbunden_seit.start();
     ++m_verbindungen;
+    m_fehlversuche = 0;
     stand_setzen(Stand::Verbunden);
 }
 
@@ -271,10 +303,18 @@ void Routerquelle::getrennt()
         && m_verbunden_seit.elapsed() >= m_hoechste_pause_ms)
         m_pause_ms = m_erste_pause_ms;
     m_verbunden_seit.invalidate();
+    ++m_fehlversuche;
     m_gewartet_ms = m_pause_ms;
     m_pause_ms = Naechste_Pause(m_pause_ms, m_hoechste_pause_ms);
     m_wiederholung.start(m_gewartet_ms);
+    m_countdown.start();
     stand_setzen(Stand::Wartet);
+}
+
+void Routerquelle::ueberlang()
+{
+    ++m_verworfen;
+    Debug_Eintrag(fenster, QStringLiteral("router: over-long line skipped"));
 }
 
 void Routerquelle::lesen()
@@ -286,14 +326,23 @@ void Routerquelle::lesen()
             break;
         QByteArray z = m_puffer.left(ende);
         m_puffer.remove(0, ende + 1);
+        if (m_ueberlang) {
+            // The end of a line whose start was thrown away: not a line.
+            m_ueberlang = false;
+            continue;
+        }
         if (z.endsWith('\r'))
             z.chop(1);
-        if (!z.isEmpty())
+        if (z.size() > laengste_zeile)
+            ueberlang();
+        else if (!z.isEmpty())
             zeile(z);
     }
     if (m_puffer.size() > laengste_zeile) {
-        ++m_verworfen;
-        Debug_Eintrag(fenster, QStringLiteral("router: over-long line skipped"));
+        // Skipped up to the next line end, however much more of it comes.
+        if (!m_ueberlang)
+            ueberlang();
+        m_ueberlang = true;
         m_puffer.clear();
     }
 }
@@ -333,6 +382,13 @@ void Routerquelle::zeile(const QByteArray& bytes)
     }
 }
 
+int Routerquelle::restsekunden() const
+{
+    // The seconds left until the next attempt, at least 1 while waiting.
+    const int rest_ms = m_wiederholung.isActive() ? m_wiederholung.remainingTime() : m_gewartet_ms;
+    return std::max(1, (rest_ms + 500) / 1000);
+}
+
 QString Routerquelle::zustand() const
 {
     const QString ziel = m_host.contains(u':') ? QStringLiteral("[%1]:%2").arg(m_host).arg(m_port)
@@ -347,9 +403,10 @@ QString Routerquelle::zustand() const
     case Stand::Verbunden:
         return Sprachtext(fenster, QStringLiteral("Router_Zustand_verbunden")).replace(QStringLiteral("[x]"), ziel);
     case Stand::Wartet:
+        m_gezeigte_sekunden = restsekunden();
         return Sprachtext(fenster, QStringLiteral("Router_Zustand_wartet"))
             .replace(QStringLiteral("[x]"), ziel)
-            .replace(QStringLiteral("[y]"), QString::number((m_gewartet_ms + 999) / 1000));
+            .replace(QStringLiteral("[y]"), QString::number(m_gezeigte_sekunden));
     }
     return {};
 }
@@ -360,7 +417,11 @@ void Routerquelle::stand_setzen(Stand s)
         return;
     m_stand = s;
     const QString text = zustand();
-    Debug_Eintrag(fenster, QStringLiteral("router: ") + text);
+    // A router that stays away is tried every two seconds for ever: the debug
+    // log has its first failure, not every attempt.
+    const bool wiederholung = m_fehlversuche > 1 && (s == Stand::Verbindet || s == Stand::Wartet);
+    if (!wiederholung)
+        Debug_Eintrag(fenster, QStringLiteral("router: ") + text);
     emit zustand_geaendert(text);
 }
 

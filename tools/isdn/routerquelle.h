@@ -10,7 +10,9 @@
 //
 // The socket works inside the event loop and never blocks the window. When
 // the router restarts or the network drops, the source reconnects by itself,
-// waiting 1 s, then twice as long after every failure, at most 60 s.
+// for ever: a call rung while it is away is missed, and a router is a local
+// device, so it waits 1 s, then 2 s between attempts. TCP keepalive notices
+// a connection that died without a word.
 
 #include "anrufquelle.h"
 
@@ -24,8 +26,10 @@ class QTcpSocket;
 
 namespace plmk {
 
-// One line of the router, understood. Caller and called number are digits
-// only ("+" written as "00"); a caller without number is "0".
+// One line of the router, understood. The caller is kept as sent ("+4930..."),
+// printable ASCII; a caller without number is "0". The number called is
+// digits only ("+" written as "00"). Neither is longer than 32 characters:
+// no exchange sends more.
 struct Routermeldung {
     enum class Art { Ring, Call, Connect, Disconnect };
     Art art = Art::Ring;
@@ -37,7 +41,7 @@ struct Routermeldung {
 };
 
 // nullopt for a garbled line: an unknown event, too few fields, a bad date,
-// id or duration, a number with anything but digits.
+// id or duration, a number that cannot be one.
 std::optional<Routermeldung> Routerzeile_lesen(QStringView zeile);
 
 // The cause a router call ends with, as the call list shows it: answered
@@ -50,8 +54,15 @@ class Routerquelle : public Anrufquelle {
 public:
     static constexpr quint16 Standardport = 1012;
     static constexpr int Erste_Pause_ms = 1000;
-    static constexpr int Laengste_Pause_ms = 60000;
-    static constexpr int Verbindungsfrist_ms = 10000;
+    static constexpr int Laengste_Pause_ms = 2000;
+    // A router on the local network answers at once; one that does not is
+    // tried again soon instead of waiting for the system's long timeout.
+    static constexpr int Verbindungsfrist_ms = 3000;
+    // Keepalive on the connection: probes after this much silence, this far
+    // apart, given up after this many unanswered.
+    static constexpr int Keepalive_Leerlauf_s = 30;
+    static constexpr int Keepalive_Abstand_s = 10;
+    static constexpr int Keepalive_Proben = 3;
 
     // The setting "Router_Adresse" of the monitor's section: "host" or
     // "host:port" ("[v6]:port" for an IPv6 address); empty: none set.
@@ -78,7 +89,8 @@ public:
 
     enum class Stand { Aus, Ohne_Adresse, Verbindet, Verbunden, Wartet };
     Stand stand() const { return m_stand; }
-    // The wait before the next attempt while the source waits.
+    // The wait before the next attempt while the source waits (the display
+    // counts it down).
     int Pause_ms() const { return m_gewartet_ms; }
     int Verbindungen() const { return m_verbindungen; }  // connections made so far
     int Verworfene_Zeilen() const { return m_verworfen; } // garbled lines skipped
@@ -88,17 +100,21 @@ private:
     void verbunden();
     void getrennt();
     void lesen();
+    void ueberlang();
     void zeile(const QByteArray& bytes);
     void stand_setzen(Stand s);
+    int restsekunden() const;
 
     QTcpSocket* m_socket;
     QTimer m_wiederholung;
+    QTimer m_countdown;
     QTimer m_frist;
     QElapsedTimer m_verbunden_seit;
     QString m_adresse;
     QString m_host;
     quint16 m_port = Standardport;
     QByteArray m_puffer;
+    bool m_ueberlang = false; // skipping the rest of an over-long line
     QSet<quint32> m_eingehend;  // ringing or talking, not ended
     QSet<quint32> m_angenommen; // answered
     Stand m_stand = Stand::Aus;
@@ -109,6 +125,8 @@ private:
     int m_gewartet_ms = 0;
     int m_verbindungen = 0;
     int m_verworfen = 0;
+    int m_fehlversuche = 0; // failed attempts since the last connection
+    mutable int m_gezeigte_sekunden = 0; // the wait as last told
 };
 
 } // namespace plmk

@@ -218,6 +218,11 @@ int Namensliste::finden(const QString& nummer) const
     return -1;
 }
 
+QString Telefonbuchnummer(const QString& anrufer)
+{
+    return anrufer.startsWith(u'+') ? QStringLiteral("00") + anrufer.mid(1) : anrufer;
+}
+
 QString Telefonbuecher::Telefonbuchdatei()
 {
     return pfade::datendatei(QStringLiteral("telbuch.dat"));
@@ -237,7 +242,7 @@ QString Telefonbuecher::Telefonbuch_Anrufer_suchen(const QString& nummer, int fl
             return Sprachtext(abschnitt_anruf, QStringLiteral("Bezeichner_Anrufer_ohne_Nummer_kurz"));
         return {};
     }
-    if (const int i = anrufer.finden(nummer); i >= 0)
+    if (const int i = anrufer.finden(Telefonbuchnummer(nummer)); i >= 0)
         return anrufer.name(i);
     if (flag == -1)
         return Sprachtext(abschnitt_anruf, QStringLiteral("Bezeichner_Anrufer_nicht_im_Telefonbuch"));

@@ -96,7 +96,13 @@ private:
     bool m_geaendert = false;
 };
 
-// The monitor's read-only copies of both lists and its lookups.
+// The number a caller is saved and looked up under: the phonebook holds
+// digits, so a leading "+" (an international number as the exchange sends
+// it) is written "00"; anything else stays as it is.
+QString Telefonbuchnummer(const QString& anrufer);
+
+// The monitor's read-only copies of both lists and its lookups. A caller
+// "+49..." is found under "0049...".
 class Telefonbuecher {
 public:
     static QString Telefonbuchdatei(); // data folder + "telbuch.dat"
@@ -104,7 +110,10 @@ public:
 
     // Flags of the lookups: -1 long text, 0 short text.
     QString Telefonbuch_Anrufer_suchen(const QString& nummer, int flag) const;
-    bool Telefonbuch_Anrufer_suchen_gefunden(const QString& nummer) const { return anrufer.gefunden(nummer); }
+    bool Telefonbuch_Anrufer_suchen_gefunden(const QString& nummer) const
+    {
+        return anrufer.gefunden(Telefonbuchnummer(nummer));
+    }
     QString Telefonbuch_MSN_suchen(const QString& msn, int flag) const;
     bool Telefonbuch_MSN_suchen_gefunden(const QString& msn) const { return msn_liste.gefunden(msn); }
 

@@ -113,6 +113,13 @@ private slots:
         QTest::newRow("international type, digits 49 as sent") << hx("02 81 31 04 11 83 3439") << "1" << "049";
         QTest::newRow("the MSN is never prefixed") << hx("04 81 373839 03 21 83 30") << "789" << "0";
         QTest::newRow("MSN type octet skipped, whatever it is") << hx("03 00 3435 03 21 83 35") << "45" << "05";
+        // Other characters: the number as sent.
+        QTest::newRow("international caller with +") << hx("02 81 31 07 11 83 2b34393330") << "1" << "+4930";
+        QTest::newRow("caller with a dash and a blank") << hx("02 81 31 0b 21 83 3033302d3132203334") << "1"
+                                                        << "030-12 34";
+        QTest::newRow("numbers of 32 characters") << hx("21 81") + QByteArray(32, '4') + hx("22 21 83")
+                                                        + QByteArray(31, '7') + '+'
+                                                  << QString(32, u'4') << "0" + QString(31, u'7') + "+";
         // No digits.
         QTest::newRow("restricted, ISDN plan") << hx("02 81 31 02 21 a3") << "1" << "0";
         QTest::newRow("restricted, type octet 0") << hx("02 81 31 02 00 a3") << "1" << "0";
@@ -155,6 +162,11 @@ private slots:
         QTest::newRow("caller with a NUL byte") << hx("00 04 21 83 31 00") << Lesefehler::Verstuemmelt;
         QTest::newRow("caller with the log's separator") << hx("00 06 21 83 31 2b 2d 2b") << Lesefehler::Verstuemmelt;
         QTest::newRow("caller with a line break") << hx("00 05 21 83 31 0d 0a") << Lesefehler::Verstuemmelt;
+        QTest::newRow("caller with a byte beyond ASCII") << hx("00 04 21 83 31 e4") << Lesefehler::Verstuemmelt;
+        QTest::newRow("caller with DEL") << hx("00 04 21 83 31 7f") << Lesefehler::Verstuemmelt;
+        QTest::newRow("caller of 33 characters") << hx("00 23 21 83") + QByteArray(33, '7') << Lesefehler::Verstuemmelt;
+        QTest::newRow("MSN of 33 digits") << hx("22 81") + QByteArray(33, '4') + hx("00") << Lesefehler::Verstuemmelt;
+        QTest::newRow("MSN with +") << hx("03 81 2b34 00") << Lesefehler::Verstuemmelt;
     }
     void broken_numbers_are_refused()
     {

@@ -216,6 +216,65 @@ private slots:
         m.cmd_Aus_Click();
     }
 
+    // Every call's end shows the call window with the call that ended, also
+    // after the user closed the window; an international caller is listed
+    // as the exchange sent it and saved to the phonebook with "00" for "+".
+    void each_end_shows_its_call_and_international_callers_are_listed()
+    {
+        plattform::Capi_Skript skript(QStringLiteral(R"(
+2 call anna  msn=4567 from=+4930123 type=international
+3 call bernd msn=4568 from=401111
+6 end  bernd 0x3490
+8 end  anna  0x349A
+)"));
+        QVERIFY(skript.fehler().isEmpty());
+        Capi_ersetzt ersatz{skript};
+        Tool_ISDN_Monitor m;
+        m.cmd_An_Click();
+        sekunden(m, m_uhr, 5); // both ring (each alert's confirmation takes a poll)
+        QCOMPARE(m.liste().anzahl(), 2);
+        QCOMPARE(m.liste().eintrag(1).nummer, QStringLiteral("+4930123"));
+        QCOMPARE(m.liste().eintrag(1).name, QStringLiteral("+4930123"));
+        QWidget* anruf = offenes_fenster(QStringLiteral("Tool_ISDN_Monitor_Anruf"));
+        QVERIFY(anruf);
+        static_cast<Fenster*>(anruf)->close();
+        QVERIFY(!offenes_fenster(QStringLiteral("Tool_ISDN_Monitor_Anruf")));
+
+        sekunden(m, m_uhr, 2); // bernd's end: the window is back with his call
+        anruf = offenes_fenster(QStringLiteral("Tool_ISDN_Monitor_Anruf"));
+        QVERIFY(anruf);
+        QCOMPARE(text_von(anruf, "lbl_Display_Anruf_Nr_Ausgabe"), QStringLiteral("1 of 1"));
+        QCOMPARE(text_von(anruf, "lbl_Display_Anrufer_Nummer"), QStringLiteral("0401111"));
+        QCOMPARE(text_von(anruf, "lbl_Display_Status_Ausgabe"), QStringLiteral("Hung up"));
+        static_cast<Fenster*>(anruf)->close();
+
+        sekunden(m, m_uhr, 2); // anna's end, the older call
+        anruf = offenes_fenster(QStringLiteral("Tool_ISDN_Monitor_Anruf"));
+        QVERIFY(anruf);
+        QCOMPARE(text_von(anruf, "lbl_Display_Anruf_Nr_Ausgabe"), QStringLiteral("2 of 2"));
+        QCOMPARE(text_von(anruf, "lbl_Display_Anrufer_Nummer"), QStringLiteral("+4930123"));
+        QCOMPARE(text_von(anruf, "lbl_Display_Anrufer_Name"), QStringLiteral("Not in phonebook"));
+        QCOMPARE(text_von(anruf, "lbl_Display_Status_Ausgabe"), QStringLiteral("Accepted"));
+        QVERIFY(an(anruf, "cmd_Zurueck"));
+        QVERIFY(lesen(Anrufliste::Logdatei()).endsWith("+4930123+-+10+-+6+-+2025+-+7+-+30+-+2+-+4567+-++4930123+-+13466\r\n"));
+
+        // Saved, the number has digits only; the call takes the name.
+        klicken(anruf, "cmd_Speichern");
+        QWidget* buch = offenes_fenster(QStringLiteral("Tool_ISDN_Monitor_Telefonbuch"));
+        QVERIFY(buch);
+        QCOMPARE(kind<QLineEdit>(buch, "tb_Anrufer_Nummer")->text(), QStringLiteral("004930123"));
+        QTest::keyClicks(kind<QLineEdit>(buch, "tb_Anrufer_Name"), QStringLiteral("Anna"));
+        klicken(buch, "cmd_Anrufer_Speichern");
+        buch->close();
+        QCoreApplication::processEvents();
+        QCOMPARE(lesen(Telefonbuecher::Telefonbuchdatei()), QByteArray("Anna +-+004930123\r\n"));
+        QCOMPARE(text_von(anruf, "lbl_Display_Anrufer_Name"), QStringLiteral("Anna"));
+        QVERIFY(!an(anruf, "cmd_Speichern"));
+        QCOMPARE(m.liste().eintrag(1).name, QStringLiteral("Anna"));
+        QVERIFY2(skript.falsche_nachrichten().isEmpty(), qPrintable(skript.falsche_nachrichten().join(u'\n')));
+        m.cmd_Aus_Click();
+    }
+
     // While the source cannot take calls the display says why; off, it says nothing.
     void the_display_tells_why_no_call_can_come_data()
     {

@@ -117,6 +117,32 @@ private slots:
         QTEST(m_buch.Telefonbuch_MSN_suchen_gefunden(msn), "gefunden");
     }
 
+    // A caller "+49..." (an international number as the exchange sends it)
+    // is saved with "00" for the "+", as the phonebook holds digits, and
+    // found under either form.
+    void internationale_anrufer_data()
+    {
+        QTest::addColumn<QString>("anrufer");
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("leading + becomes 00") << "+4930123" << "004930123" << "Dora";
+        QTest::newRow("00 stays") << "004930123" << "004930123" << "Dora";
+        QTest::newRow("+ inside stays") << "0+4930123" << "0+4930123" << "Unknown";
+        QTest::newRow("another number") << "+4930124" << "004930124" << "Unknown";
+        QTest::newRow("a service code stays") << "*31#030" << "*31#030" << "Unknown";
+        QTest::newRow("no number") << "0" << "0" << "XXX";
+    }
+    void internationale_anrufer()
+    {
+        QFETCH(QString, anrufer);
+        QFETCH(QString, gespeichert);
+        QCOMPARE(Telefonbuchnummer(anrufer), gespeichert);
+        Telefonbuecher buch;
+        QCOMPARE(buch.anrufer.einfuegen(QStringLiteral("Dora"), Telefonbuchnummer(QStringLiteral("+4930123"))), 0);
+        QTEST(buch.Telefonbuch_Anrufer_suchen(anrufer, 0), "name");
+        QCOMPARE(buch.Telefonbuch_Anrufer_suchen_gefunden(anrufer), buch.Telefonbuch_Anrufer_suchen(anrufer, 0) == u"Dora");
+    }
+
     void einfuegen_verweigert_data()
     {
         QTest::addColumn<QString>("name");
