@@ -29,6 +29,7 @@ struct Datei {
 struct Roh_Titel {
     int nummer = 0;
     bool audio = true;
+    qint64 sektor_bytes = Cd_Sektor_Bytes; // a sector's size in the file, by the track's mode
     int datei = 0;
     qint64 index0 = -1; // sectors into the file
     qint64 index1 = -1;
@@ -77,12 +78,66 @@ std::optional<qint64> msf(const QString& text)
     return (qint64(m) * 60 + s) * Cd_Sektoren_je_Sekunde + f;
 }
 
+// The bytes a sector of a track takes in its file, by the track's mode.
+qint64 sektor_bytes(const QString& modus)
+{
+    const QString m = modus.toUpper();
+    if (m == u"MODE1/2048")
+        return 2048;
+    if (m == u"MODE2/2336")
+        return 2336;
+    if (m == u"CDG")
+        return 2448;
+    return Cd_Sektor_Bytes; // AUDIO, MODE1/2352, MODE2/2352
+}
+
+// From file sector `ab` on, each sector takes `groesse` bytes.
+struct Groesse_ab {
+    qint64 ab = 0;
+    qint64 groesse = Cd_Sektor_Bytes;
+};
+
+// The whole sectors a file of so many bytes holds.
+qint64 sektoren_in(const QList<Groesse_ab>& g, qint64 bytes)
+{
+    qint64 n = 0;
+    for (int k = 0; k < g.size(); ++k) {
+        const qint64 platz = k + 1 < g.size() ? g[k + 1].ab - g[k].ab : -1;
+        if (platz < 0 || bytes < platz * g[k].groesse)
+            return n + bytes / g[k].groesse;
+        n += platz;
+        bytes -= platz * g[k].groesse;
+    }
+    return n;
+}
+
+// The first byte of a file sector.
+qint64 byte_von(const QList<Groesse_ab>& g, qint64 sektor)
+{
+    qint64 b = 0;
+    for (int k = 0; k < g.size() && sektor > g[k].ab; ++k) {
+        const qint64 bis = k + 1 < g.size() ? std::min(sektor, g[k + 1].ab) : sektor;
+        b += (bis - g[k].ab) * g[k].groesse;
+    }
+    return b;
+}
+
+qint64 groesse_bei(const QList<Groesse_ab>& g, qint64 sektor)
+{
+    qint64 s = g.first().groesse;
+    for (const Groesse_ab& x : g)
+        if (x.ab <= sektor)
+            s = x.groesse;
+    return s;
+}
+
 class Abbild_Quelle final : public Cd_Audioquelle {
 public:
     explicit Abbild_Quelle(const Cd_Abbild& a) : m_stuecke(a.stuecke)
     {
         for (const QString& p : a.dateien)
             m_dateien.push_back(std::make_unique<QFile>(p));
+        m_gemeldet.assign(m_dateien.size(), false);
     }
 
     int lesen(qint64 sektor, int n, char* puffer) override
@@ -107,11 +162,19 @@ private:
             return true;
         }
         QFile& f = *m_dateien[size_t(it->datei)];
-        if (!f.isOpen() && !f.open(QIODevice::ReadOnly))
+        if ((!f.isOpen() && !f.open(QIODevice::ReadOnly)) || !f.seek(it->datei_byte + (sektor - it->start) * Cd_Sektor_Bytes)
+            || f.read(ziel, Cd_Sektor_Bytes) != Cd_Sektor_Bytes) {
+            // Removed or cut short since the sheet was read: playing stops
+            // there. Told once per file.
+            if (!m_gemeldet[size_t(it->datei)]) {
+                m_gemeldet[size_t(it->datei)] = true;
+                qWarning("CD image: the file %s cannot be read at sector %lld (%s); playing stops there",
+                         qPrintable(f.fileName()), static_cast<long long>(sektor),
+                         qPrintable(f.isOpen() ? QStringLiteral("cut short or damaged") : f.errorString()));
+            }
+            f.close(); // a file put back is opened again
             return false;
-        if (!f.seek(it->datei_byte + (sektor - it->start) * Cd_Sektor_Bytes)
-            || f.read(ziel, Cd_Sektor_Bytes) != Cd_Sektor_Bytes)
-            return false;
+        }
         if (it->vertauscht)
             for (qint64 k = 0; k < Cd_Sektor_Bytes; k += 2)
                 std::swap(ziel[k], ziel[k + 1]);
@@ -120,6 +183,7 @@ private:
 
     QList<Cd_Abbild::Stueck> m_stuecke;
     std::vector<std::unique_ptr<QFile>> m_dateien;
+    std::vector<bool> m_gemeldet;
 };
 
 } // namespace
@@ -185,7 +249,8 @@ Cd_Abbild Cd_Abbild_aus_text(const QByteArray& sheet, const QString& cue_pfad)
             else if (!titel.isEmpty() && titel.last().index1 < 0)
                 fehler_in(zeile, QStringLiteral("track %1 has no INDEX 01").arg(titel.last().nummer));
             else
-                titel.append({nummer, w[2].toUpper() == u"AUDIO", int(dateien.size()) - 1, -1, -1, 0, 0, {}, zeile});
+                titel.append({nummer, w[2].toUpper() == u"AUDIO", sektor_bytes(w[2]), int(dateien.size()) - 1, -1, -1,
+                              0, 0, {}, zeile});
         } else if (wort == u"INDEX" || wort == u"PREGAP" || wort == u"POSTGAP") {
             const bool index = wort == u"INDEX";
             const auto zeit = msf(w.value(index ? 2 : 1));
@@ -213,8 +278,13 @@ Cd_Abbild Cd_Abbild_aus_text(const QByteArray& sheet, const QString& cue_pfad)
         } else if (wort == u"TITLE") {
             if (!titel.isEmpty())
                 titel.last().titel = w.value(1);
+            else
+                a.disc_titel = w.value(1);
+        } else if (wort == u"PERFORMER") {
+            if (titel.isEmpty())
+                a.disc_interpret = w.value(1);
         }
-        // REM, PERFORMER, CATALOG, FLAGS, ISRC, ...: nothing the player uses.
+        // REM, a track's PERFORMER, CATALOG, FLAGS, ISRC, ...: nothing the player uses.
     }
     if (fehler.isEmpty() && !titel.isEmpty() && titel.last().index1 < 0)
         fehler_in(titel.last().zeile, QStringLiteral("track %1 has no INDEX 01").arg(titel.last().nummer));
@@ -270,7 +340,18 @@ Cd_Abbild Cd_Abbild_aus_text(const QByteArray& sheet, const QString& cue_pfad)
             anfang = w->anfang;
             bytes = w->laenge;
         }
-        const qint64 sektoren = bytes / Cd_Sektor_Bytes;
+        // Sector sizes follow the tracks' modes: a data track of 2048-byte
+        // sectors takes fewer bytes per sector than the audio after it.
+        QList<Groesse_ab> groessen;
+        if (datei.typ != u"WAVE")
+            for (const Roh_Titel& t : std::as_const(titel))
+                if (t.datei == fi) {
+                    const qint64 beginn = t.index0 >= 0 ? t.index0 : std::max<qint64>(0, t.index1);
+                    groessen.append({groessen.isEmpty() ? 0 : std::max(groessen.last().ab, beginn), t.sektor_bytes});
+                }
+        if (groessen.isEmpty())
+            groessen.append({0, Cd_Sektor_Bytes});
+        const qint64 sektoren = sektoren_in(groessen, bytes);
         const int datei_nr = int(a.dateien.size());
         a.dateien.append(datei.pfad);
 
@@ -331,6 +412,11 @@ Cd_Abbild Cd_Abbild_aus_text(const QByteArray& sheet, const QString& cue_pfad)
         }
         if (!kurz && !eigene.isEmpty() && eigene.last()->postgap > 0)
             luecken.append({sektoren, eigene.last()->postgap});
+        // A piece holds sectors of one size: cut where the size changes.
+        for (int k = 1; k < groessen.size(); ++k)
+            if (groessen[k].groesse != groessen[k - 1].groesse)
+                luecken.append({groessen[k].ab, 0});
+        std::stable_sort(luecken.begin(), luecken.end(), [](const Luecke& l, const Luecke& r) { return l.vor < r.vor; });
         if (sektoren == 0 && fehler.isEmpty())
             fehler = QStringLiteral("CD image %1: the file %2 holds no whole sector").arg(cue_pfad, datei.pfad);
 
@@ -350,20 +436,29 @@ Cd_Abbild Cd_Abbild_aus_text(const QByteArray& sheet, const QString& cue_pfad)
 
         // The pieces: file data between the gaps, the gaps silent.
         const bool vertauscht = datei.typ == u"MOTOROLA";
+        // Sectors that are no audio (a data track's) are never played; should
+        // they be read, they read as silence, not as noise.
+        const auto stueck = [&](qint64 start, qint64 von, qint64 n) {
+            if (groesse_bei(groessen, von) == Cd_Sektor_Bytes)
+                a.stuecke.append({start, n, datei_nr, anfang + byte_von(groessen, von), vertauscht});
+            else
+                a.stuecke.append({start, n, -1, 0, false});
+        };
         qint64 x = 0;
         qint64 cursor = disc;
         for (const Luecke& l : luecken) {
             if (l.vor > ende_in_datei || (kurz && l.vor == ende_in_datei))
                 break;
             if (l.vor > x)
-                a.stuecke.append({cursor, l.vor - x, datei_nr, anfang + x * Cd_Sektor_Bytes, vertauscht});
+                stueck(cursor, x, l.vor - x);
             cursor += l.vor - x;
-            a.stuecke.append({cursor, l.laenge, -1, 0, false});
+            if (l.laenge > 0)
+                a.stuecke.append({cursor, l.laenge, -1, 0, false});
             cursor += l.laenge;
             x = l.vor;
         }
         if (ende_in_datei > x)
-            a.stuecke.append({cursor, ende_in_datei - x, datei_nr, anfang + x * Cd_Sektor_Bytes, vertauscht});
+            stueck(cursor, x, ende_in_datei - x);
         const qint64 ende = cursor + std::max<qint64>(0, ende_in_datei - x);
         // What this file holds belongs to the last track kept so far, also
         // when the file's own first track is a data track.
@@ -458,6 +553,13 @@ bool Abbild_Laufwerk::medium_da()
 Cd_Inhalt Abbild_Laufwerk::inhalt()
 {
     return bereit() ? m_abbild.inhalt : Cd_Inhalt{};
+}
+
+Cdlaufwerk::Disc_Text Abbild_Laufwerk::cd_text_disc()
+{
+    if (!bereit())
+        return {};
+    return {m_abbild.disc_titel, m_abbild.disc_interpret};
 }
 
 QStringList Abbild_Laufwerk::cd_text_titel()

@@ -30,6 +30,8 @@ struct Cd_Abbild {
 
     Cd_Inhalt inhalt;      // empty: no disc
     QStringList titel;     // TITLE of each track (empty text: none)
+    QString disc_titel;    // TITLE and PERFORMER before the first track
+    QString disc_interpret;
     QStringList dateien;   // the files the pieces read, absolute
     QList<Stueck> stuecke; // in disc order
     QString problem;       // what is wrong with the sheet; empty when whole
@@ -60,6 +62,7 @@ public:
     Cd_Inhalt inhalt() override;
     Cd_Stand stand() override;
     QStringList cd_text_titel() override;
+    Disc_Text cd_text_disc() override;
     void tuer_oeffnen() override;
     void tuer_schliessen() override;
     void abspielen(qint64 von_ms, qint64 bis_ms) override;

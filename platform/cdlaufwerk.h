@@ -88,6 +88,13 @@ public:
     // lines), track 1 first, an empty text for a track without. Empty when
     // the disc has none.
     virtual QStringList cd_text_titel() { return {}; }
+    // The disc's own title and artist from its CD-Text (an image's TITLE and
+    // PERFORMER before its first track); empty texts when it has none.
+    struct Disc_Text {
+        QString titel;
+        QString interpret;
+    };
+    virtual Disc_Text cd_text_disc() { return {}; }
 };
 
 // The CD drive service in use, chosen in medienwahl.cpp (plmk_medien): the

@@ -98,6 +98,7 @@ private:
 struct Befund {
     Cd_Inhalt inhalt;
     QStringList titel;
+    Cdlaufwerk::Disc_Text disc;
 };
 
 Befund inhalt_lesen(CdIo_t* p)
@@ -138,6 +139,12 @@ Befund inhalt_lesen(CdIo_t* p)
         }
         if (!irgendeiner)
             b.titel.clear();
+        // Track 0 of the CD-Text is the disc itself.
+        const auto feld = [text](cdtext_field_t f) {
+            const char* t = cdtext_get_const(text, f, 0);
+            return t ? QString::fromUtf8(t).trimmed() : QString();
+        };
+        b.disc = {feld(CDTEXT_FIELD_TITLE), feld(CDTEXT_FIELD_PERFORMER)};
     }
     return b;
 }
@@ -170,6 +177,13 @@ public:
             return {};
         std::lock_guard l(m);
         return m_befund.titel;
+    }
+    Disc_Text cd_text_disc() override
+    {
+        if (!nachsehen())
+            return {};
+        std::lock_guard l(m);
+        return m_befund.disc;
     }
     Cd_Stand stand() override
     {

@@ -13,6 +13,7 @@ bool Medienbefehl::ist_abfrage() const
     case Art::Cd_Aktueller_Titel:
     case Art::Cd_Titelposition:
     case Art::Cd_Titellaenge:
+    case Art::Cd_Zustand:
         return true;
     default:
         return false;
@@ -47,6 +48,7 @@ QString Medienbefehl::text() const
     case Art::Cd_Aktueller_Titel: return QStringLiteral("status cdaudio current track");
     case Art::Cd_Titelposition: return QStringLiteral("status cdaudio position track ") + n;
     case Art::Cd_Titellaenge: return QStringLiteral("status cdaudio length track ") + n;
+    case Art::Cd_Zustand: return QStringLiteral("status cdaudio mode");
     }
     return {};
 }

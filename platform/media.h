@@ -39,6 +39,7 @@ struct Medienbefehl {
         Cd_Aktueller_Titel,  // "status cdaudio current track"
         Cd_Titelposition,    // "status cdaudio position track " n
         Cd_Titellaenge,      // "status cdaudio length track " n
+        Cd_Zustand,          // "status cdaudio mode": the drive's Cd_Modus as a number
     };
 
     Art art = Art::Stop;

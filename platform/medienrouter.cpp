@@ -49,6 +49,8 @@ qint64 Cd_Befehl_ausfuehren(Cdlaufwerk& lw, const Medienbefehl& b)
         return lw.medium_da() ? lw.inhalt().start_ms(int(b.zahl)) : 0;
     case A::Cd_Titellaenge:
         return lw.medium_da() ? lw.inhalt().laenge_ms(int(b.zahl)) : 0;
+    case A::Cd_Zustand:
+        return qint64(lw.medium_da() ? lw.stand().modus : Cd_Modus::Kein_Medium);
     default:
         return 0; // slot commands are not for the drive
     }

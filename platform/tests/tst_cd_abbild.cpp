@@ -185,6 +185,23 @@ private slots:
                           "FILE a.bin BINARY\nTRACK 02 AUDIO\nINDEX 01 00:00:00\n")
             << Dateien{{"d.bin", sektoren(100)}, {"a.bin", sektoren(50)}} << QList<qint64>{100} << qint64(150)
             << QStringList();
+        // Sectors sized by the track's mode: 2048 (MODE1/2048), 2336
+        // (MODE2/2336), 2448 (CDG), else 2352.
+        const auto gemischt = [](const char* modus) {
+            return "FILE \"data.iso\" BINARY\n  TRACK 01 " + QByteArray(modus)
+                + "\n    INDEX 01 00:00:00\nFILE \"audio.bin\" BINARY\n  TRACK 02 AUDIO\n    PREGAP 00:02:00\n"
+                  "    INDEX 01 00:00:00\n  TRACK 03 AUDIO\n    INDEX 01 00:04:00\n";
+        };
+        for (const auto& [modus, bytes] : {std::pair{"MODE1/2048", 2048}, {"MODE2/2336", 2336}, {"CDG", 2448},
+                                          {"MODE1/2352", 2352}, {"MODE2/2352", 2352}})
+            QTest::newRow(qPrintable(QStringLiteral("data track %1 in a file of its own, audio after a pregap").arg(modus)))
+                << gemischt(modus) << Dateien{{"data.iso", QByteArray(300 * bytes, '\x5a')}, {"audio.bin", sektoren(600)}}
+                << QList<qint64>{450, 750} << qint64(1050) << QStringList();
+        QTest::newRow("data track of 2048-byte sectors and audio in one file")
+            << QByteArray("FILE disc.bin BINARY\nTRACK 01 MODE1/2048\nINDEX 01 00:00:00\n"
+                          "TRACK 02 AUDIO\nINDEX 01 00:04:00\nTRACK 03 AUDIO\nINDEX 01 00:06:00\n")
+            << Dateien{{"disc.bin", QByteArray(300 * 2048, '\x5a') + sektoren(300)}} << QList<qint64>{300, 450}
+            << qint64(600) << QStringList();
         QTest::newRow("WAVE file, lower-case words, CR LF, comments")
             << QByteArray("REM made by hand\r\nfile \"w.wav\" wave\r\n  track 1 audio\r\n  index 1 00:00:00\r\n"
                           "  track 2 audio\r\n  index 1 00:01:00\r\n")
@@ -602,6 +619,42 @@ private slots:
             folge.removeFirst(); // before the first sound
         QCOMPARE(folge, (QList<int>{440, 990, 0, 660, 990, 0}));
         QVERIFY(lw.stand().position_ms == d.start_ms(1) + d.gesamt_ms());
+    }
+
+    // The audio after a data track of 2048-byte sectors in the same file is
+    // read from its own bytes; the data sectors read as silence.
+    void gemischt_2048_gelesen()
+    {
+        QTemporaryDir dir;
+        const QByteArray audio = ton(ton_hz[0], 10);
+        const QString cue = schreiben(dir,
+                                      "FILE disc.bin BINARY\nTRACK 01 MODE1/2048\nINDEX 01 00:00:00\n"
+                                      "TRACK 02 AUDIO\nINDEX 01 00:00:20\n",
+                                      {{"disc.bin", QByteArray(20 * 2048, '\x5a') + audio}});
+        const Cd_Abbild a = Cd_Abbild_lesen(cue);
+        QCOMPARE(a.problem, QString());
+        QCOMPARE(a.inhalt, testhilfen::Testdisc({20}, 30));
+        QByteArray gelesen(int(30 * Cd_Sektor_Bytes), 'x');
+        QCOMPARE(Cd_Abbild_Quelle(a)->lesen(0, 30, gelesen.data()), 30);
+        QCOMPARE(gelesen.left(int(20 * Cd_Sektor_Bytes)), QByteArray(int(20 * Cd_Sektor_Bytes), '\0'));
+        QVERIFY(gelesen.mid(int(20 * Cd_Sektor_Bytes)) == audio);
+    }
+
+    // The disc's own TITLE and PERFORMER, before its first track; a track's
+    // PERFORMER is not the disc's.
+    void cd_text_der_disc()
+    {
+        QTemporaryDir dir;
+        Abbild_Laufwerk lw(schreiben(dir,
+                                     "REM GENRE Test\nPERFORMER \"Die Band\"\nTITLE \"Das Album\"\nFILE disc.bin BINARY\n"
+                                     "TRACK 01 AUDIO\nTITLE \"Eins\"\nPERFORMER \"Gast\"\nINDEX 01 00:00:00\n",
+                                     {{"disc.bin", sektoren(100)}}));
+        QCOMPARE(lw.cd_text_disc().titel, QStringLiteral("Das Album"));
+        QCOMPARE(lw.cd_text_disc().interpret, QStringLiteral("Die Band"));
+        QCOMPARE(lw.cd_text_titel(), QStringList{"Eins"});
+        Abbild_Laufwerk ohne(schreiben(dir, ein_bin, {{"disc.bin", sektoren(450)}}));
+        QCOMPARE(ohne.cd_text_disc().titel, QString());
+        QCOMPARE(ohne.cd_text_disc().interpret, QString());
     }
 
     // A mixed-mode disc asked to play from its very start begins at the

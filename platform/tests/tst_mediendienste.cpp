@@ -41,7 +41,7 @@ Medienbefehl befehl(A art, const QString& alias, qint64 zahl)
 QList<Medienbefehl> alle_befehle()
 {
     QList<Medienbefehl> alle;
-    for (int a = int(A::Stop); a <= int(A::Cd_Titellaenge); ++a)
+    for (int a = int(A::Stop); a <= int(A::Cd_Zustand); ++a)
         alle.append(befehl(A(a), QStringLiteral("Alarm"), 1));
     return alle;
 }
@@ -91,6 +91,7 @@ private slots:
         z("length track 1", A::Cd_Titellaenge, "", 1, "cd", "", 200000);
         z("length of the last track", A::Cd_Titellaenge, "", 3, "cd", "", 199986);
         z("length track 0", A::Cd_Titellaenge, "", 0, "cd", "", 0);
+        z("mode: stopped", A::Cd_Zustand, "", 0, "cd", "", qint64(Cd_Modus::Gestoppt));
     }
     void router()
     {

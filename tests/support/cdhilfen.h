@@ -57,6 +57,13 @@ public:
         }
     }
 
+    // The drive stops by itself where it is, as one that cannot read on.
+    void anhalten()
+    {
+        if (m_modus == Modus::Spielt)
+            m_modus = Modus::Gestoppt;
+    }
+
     bool medium_da() override { return !m_tuer_offen && m_disc.titelzahl() > 0; }
     plattform::Cd_Inhalt inhalt() override { return medium_da() ? m_disc : plattform::Cd_Inhalt{}; }
     plattform::Cd_Stand stand() override

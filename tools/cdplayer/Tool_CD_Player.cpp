@@ -81,12 +81,12 @@ QString knopfsymbol(const QString& t)
 }
 } // namespace
 
-QStringList CD_Text_fuer_Speicher(const QStringList& titel_ab_track1)
+QStringList CD_Text_fuer_Speicher(const QStringList& titel_ab_track1, const QString& disc_titel)
 {
-    if (titel_ab_track1.isEmpty())
+    if (titel_ab_track1.isEmpty() && disc_titel.isEmpty())
         return {};
     QStringList t = titel_ab_track1;
-    t.prepend(QString());
+    t.prepend(disc_titel);
     return t;
 }
 
@@ -132,7 +132,11 @@ Tool_CD_Player::Tool_CD_Player() : Modulfenster(QStringLiteral("Tool_CD_Player")
     m_logik.Display_Show = [this](int flag) { Display_Show(flag); };
     m_logik.Display_Show_Modus = [this] { Display_Show_Modus(); };
     m_logik.Button_Status_anzeigen = [this] { Button_Status_anzeigen(); };
-    m_logik.CD_Text = [] { return CD_Text_fuer_Speicher(plattform::Cd_Laufwerk().cd_text_titel()); };
+    m_logik.CD_Text = [] {
+        plattform::Cdlaufwerk& lw = plattform::Cd_Laufwerk();
+        return CD_Text_fuer_Speicher(lw.cd_text_titel(), lw.cd_text_disc().titel);
+    };
+    m_logik.CD_Text_Interpret = [] { return plattform::Cd_Laufwerk().cd_text_disc().interpret; };
 
     laden(); // log, texts (the display needs them), skin
 

@@ -27,9 +27,8 @@ class QTimer;
 namespace plmk {
 
 // The titles the disc carries, as the per-disc store takes them: entry 0 the
-// disc's own (the drive gives none), then track 1 on. Empty when the disc
-// has none.
-QStringList CD_Text_fuer_Speicher(const QStringList& titel_ab_track1);
+// disc's own, then track 1 on. Empty when the disc has none.
+QStringList CD_Text_fuer_Speicher(const QStringList& titel_ab_track1, const QString& disc_titel = {});
 
 class Tool_CD_Player : public Modulfenster {
     Q_OBJECT

@@ -94,12 +94,16 @@ void CD_Info_Speicher::Track_Kommentar_setzen(int n, const QString& kommentar) c
     schreiben(track_wort(n), kommentar_schluessel, kommentar);
 }
 
-bool CD_Info_Speicher::CD_Text_uebernehmen(const QStringList& titel, int iTracks) const
+bool CD_Info_Speicher::CD_Text_uebernehmen(const QStringList& titel, int iTracks, const QString& interpret) const
 {
     if (!zugaenglich() || QFileInfo::exists(datei()))
         return false;
     bool geschrieben = false;
     ini::Stapel stapel;
+    if (const QString i = interpret.simplified(); !i.isEmpty()) {
+        Disc_Wert_setzen(QStringLiteral("Interpret"), i);
+        geschrieben = true;
+    }
     for (int i = 0; i < titel.size() && i <= iTracks; ++i) {
         const QString t = titel[i].simplified(); // values never hold line breaks
         if (t.isEmpty())

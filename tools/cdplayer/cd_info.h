@@ -42,10 +42,10 @@ public:
     void Track_Kommentar_setzen(int n, const QString& kommentar) const;
 
     // Titles read from the disc itself (CD-Text): entry 0 the disc's title,
-    // entry n that of track n. They fill the empty titles of a disc that has
-    // no file yet, so the user's own titles always win. Returns whether it
-    // wrote.
-    bool CD_Text_uebernehmen(const QStringList& titel, int iTracks) const;
+    // entry n that of track n; and the disc's artist. They fill the empty
+    // values of a disc that has no file yet, so the user's own entries always
+    // win. Returns whether it wrote.
+    bool CD_Text_uebernehmen(const QStringList& titel, int iTracks, const QString& interpret = {}) const;
 
 private:
     const QString& m_power;

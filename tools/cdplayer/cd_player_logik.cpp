@@ -4,6 +4,7 @@
 #include "Mod_Main_Einstellungen.h"
 #include "Mod_Sprache.h"
 #include "cd_werte.h"
+#include "cdlaufwerk.h"
 #include "ini_datei.h"
 
 #include <algorithm>
@@ -102,8 +103,9 @@ void CD_Player_Logik::CD_Init()
 
     if (info.zugaenglich()) {
         // The disc's own titles go in before anything creates the file.
-        if (CD_Text)
-            info.CD_Text_uebernehmen(CD_Text(), iTracks);
+        if (CD_Text || CD_Text_Interpret)
+            info.CD_Text_uebernehmen(CD_Text ? CD_Text() : QStringList{}, iTracks,
+                                     CD_Text_Interpret ? CD_Text_Interpret() : QString());
         ini::Stapel stapel;
         info.Disc_Werte_anlegen();
         Modus_laden();
@@ -119,7 +121,12 @@ void CD_Player_Logik::Timer_CD_Player()
 {
     if (Mode_Power != an)
         return; // switched off, the player leaves the drive alone
-    iTrack = int(senden(Art::Cd_Aktueller_Titel));
+    // While playing (or paused) the playlist owns the current track: the
+    // drive's track may already be the next one on the disc when the
+    // position watch has yet to decide what follows.
+    const int titel_im_laufwerk = int(senden(Art::Cd_Aktueller_Titel));
+    if (!bPlaying)
+        iTrack = titel_im_laufwerk;
     const qint64 laenge = senden(Art::Cd_Laenge);
     if (iTracks != 0 && laenge != 0)
         anzeigen(bPlaying ? 1 : 0);
@@ -137,14 +144,62 @@ void CD_Player_Logik::Timer_CD_Player_Position()
     // Positions count from the disc's lead-in, its length does not: the
     // disc ends at the first track's start plus its length.
     const bool am_ende = p >= t.lStart + t.lLength || p >= Tracks.front().lStart + laenge;
+    if (!am_ende && !bPaused
+        && senden(Art::Cd_Zustand) == qint64(plattform::Cd_Modus::Gestoppt)) {
+        // The drive stopped inside the track: it could not read on (a file
+        // of an image gone or damaged). The backend has told why.
+        nicht_lesbar();
+        return;
+    }
     if (modi.Mode_Intro == an) {
         // A track shorter than the intro ends before the intro does.
         const qint64 grenze = std::llround(modi.Mode_Intro_Sekunden.toDouble() * 1000 + 501);
-        if (t.lStart + grenze < p || am_ende)
+        if (am_ende)
+            titelende(p, laenge);
+        else if (t.lStart + grenze < p)
             next_aktion();
     } else if (modi.Mode_Intro == aus) {
         if (am_ende)
-            next_aktion();
+            titelende(p, laenge);
+    }
+}
+
+void CD_Player_Logik::nicht_lesbar()
+{
+    // Each playlist entry is tried once; then, or where the same track
+    // would come again, playing stops.
+    const int eintraege = std::max<int>(0, int(playlist.List_Playlist.size()) - 1);
+    const int vorher = iTrack;
+    const int track = ++m_fehlversuche > eintraege ? 0 : playlist.Next_Track_Playlist(true, false, modi);
+    if (ist_track(track) && track != vorher) {
+        iTrack = track;
+        abspielen_ab(lStart(track));
+    } else {
+        stop_aktion();
+    }
+    auffrischen();
+}
+
+void CD_Player_Logik::titelende(qint64 p, qint64 laenge)
+{
+    m_fehlversuche = 0;
+    const int vorher = iTrack;
+    const int track = playlist.Next_Track_Playlist(true, false, modi);
+    // The drive plays on to the disc's end: where the playlist goes on with
+    // the next track on the disc, that track is already playing, without a
+    // seek that would throw away the buffered sound.
+    const bool laeuft_weiter = track == vorher + 1 && ist_track(track) && modi.Mode_Repeat1 != an
+        && p < Tracks.front().lStart + laenge && p < lStart(track) + lLength(track);
+    if (laeuft_weiter) {
+        iTrack = track;
+        auffrischen();
+    } else if (ist_track(track)) {
+        iTrack = track;
+        abspielen_ab(lStart(track));
+        auffrischen();
+    } else {
+        stop_aktion();
+        auffrischen();
     }
 }
 
@@ -190,6 +245,7 @@ void CD_Player_Logik::abspielen_ab(qint64 ms)
 
 void CD_Player_Logik::cmdPlay()
 {
+    m_fehlversuche = 0;
     if (playlist.Playlist_Pos <= 0)
         playlist.Playlist_Pos = 1;
     const int track = playlist.Track_an(playlist.Playlist_Pos);
@@ -234,6 +290,7 @@ void CD_Player_Logik::cmdStop()
 
 void CD_Player_Logik::schritt_aktion(bool vor, bool zurueck)
 {
+    m_fehlversuche = 0;
     // The playlist gives the next entry's track, or none: then playing stops.
     const int track = playlist.Next_Track_Playlist(vor, zurueck, modi);
     if (ist_track(track)) {
@@ -295,6 +352,7 @@ void CD_Player_Logik::cmdClose()
 
 void CD_Player_Logik::Play_Track()
 {
+    m_fehlversuche = 0;
     const int track = playlist.Track_an(playlist.Playlist_Pos);
     if (!ist_track(track))
         return;

@@ -99,6 +99,7 @@ public:
     std::function<void()> Display_Show_Modus;       // the mode words and menu marks
     std::function<void()> Button_Status_anzeigen;   // power and buttons after Button_Status
     std::function<QStringList()> CD_Text;           // titles on the disc (entry 0 the disc's)
+    std::function<QString()> CD_Text_Interpret;     // the disc's artist on the disc
 
     // --- Life ---
     // The window's load: reads the power switch, reads the disc when it is
@@ -187,6 +188,11 @@ private:
     void auffrischen() { Timer_CD_Player(); }
     void stop_aktion();
     void next_aktion();
+    // The current track has ended at position p (disc length laenge).
+    void titelende(qint64 p, qint64 laenge);
+    // The drive stopped inside the current track: the next readable entry, or stop.
+    void nicht_lesbar();
+    int m_fehlversuche = 0; // tracks in a row the drive could not read
     void schritt_aktion(bool vor, bool zurueck);
     void abspielen_ab(qint64 ms);
     void anzeigen(int flag);

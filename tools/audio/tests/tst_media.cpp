@@ -132,6 +132,7 @@ private slots:
         z("current", A::Cd_Aktueller_Titel, 0, "status cdaudio current track");
         z("track position", A::Cd_Titelposition, 7, "status cdaudio position track 7");
         z("track length", A::Cd_Titellaenge, 12, "status cdaudio length track 12");
+        z("mode", A::Cd_Zustand, 0, "status cdaudio mode");
     }
     void befehlstext()
     {

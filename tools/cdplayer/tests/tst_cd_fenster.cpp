@@ -50,7 +50,9 @@ plattform::Cd_Inhalt disc(int n)
 class Laufwerk_mit_Titeln : public Test_Cdlaufwerk {
 public:
     QStringList titel;
+    Disc_Text disc;
     QStringList cd_text_titel() override { return medium_da() ? titel : QStringList{}; }
+    Disc_Text cd_text_disc() override { return medium_da() ? disc : Disc_Text{}; }
 };
 
 // A control of a window; of the player, on its panel too (the test shows
@@ -581,9 +583,13 @@ private slots:
     {
         QCOMPARE(CD_Text_fuer_Speicher({}), QStringList{});
         QCOMPARE(CD_Text_fuer_Speicher({"a", "b"}), (QStringList{"", "a", "b"}));
+        QCOMPARE(CD_Text_fuer_Speicher({}, QStringLiteral("Album")), QStringList{"Album"});
         m_lw->titel = QStringList{QStringLiteral("Erster"), QString(), QStringLiteral("Dritter")};
+        m_lw->disc = {QStringLiteral("Das Album"), QStringLiteral("Die Band")};
         Tool_CD_Player* p = player_an();
         QVERIFY2(cdi(p).contains(QStringLiteral("[(test) Track 1]\r\nTitel=Erster\r\n")), qPrintable(cdi(p)));
+        QCOMPARE(p->logik().info.Disc_Wert(QStringLiteral("Titel")), QStringLiteral("Das Album"));
+        QCOMPARE(p->logik().info.Disc_Wert(QStringLiteral("Interpret")), QStringLiteral("Die Band"));
         QCOMPARE(knopf(p, "cmd3")->toolTip(), QStringLiteral("[03] Dritter <02:59>"));
         QCOMPARE(knopf(p, "cmd2")->toolTip(), QStringLiteral("[02]  <03:00>"));
         delete p;

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMutex>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -72,6 +73,116 @@ QString drei_toene(const QTemporaryDir& dir)
                      bin);
 }
 
+// Three tones of 3.4, 3.2 and 3.0 s in one BIN, each a whole number of
+// periods from phase 0: where one track runs into the next the wave goes on
+// without a step.
+constexpr qint64 nahtlos_sektoren[] = {255, 240, 225};
+
+QString drei_toene_nahtlos(const QTemporaryDir& dir)
+{
+    QByteArray bin;
+    for (int i = 0; i < 3; ++i)
+        bin += ton(toene[i], nahtlos_sektoren[i]);
+    return schreiben(dir,
+                     "FILE \"disc.bin\" BINARY\n"
+                     "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                     "  TRACK 02 AUDIO\n    INDEX 01 00:03:30\n"
+                     "  TRACK 03 AUDIO\n    INDEX 01 00:06:45\n",
+                     bin);
+}
+
+// One track in a file of its own.
+QString drei_toene_drei_dateien(const QTemporaryDir& dir)
+{
+    QByteArray cue;
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray name = "t" + QByteArray::number(i + 1) + ".bin";
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        if (!f.open(QIODevice::WriteOnly))
+            return {};
+        f.write(ton(toene[i], titel_sektoren));
+        cue += "FILE \"" + name + "\" BINARY\n  TRACK 0" + QByteArray::number(i + 1) + " AUDIO\n    INDEX 01 00:00:00\n";
+    }
+    QFile c(dir.filePath(QStringLiteral("disc.cue")));
+    if (!c.open(QIODevice::WriteOnly))
+        return {};
+    c.write(cue);
+    return c.fileName();
+}
+
+// A run of one tone in a recording, to the sample: from its first rising
+// zero crossing to one period after its last.
+struct Lauf {
+    int hz = 0;
+    qsizetype von = 0;
+    qsizetype bis = 0;
+    double sekunden() const { return double(bis - von) / Pulse_Mitschnitt::Abtastrate; }
+};
+
+// The runs of the tones in the recording's left channel, and the breaks
+// between its first and its last crossing: a stretch between two crossings
+// that is neither a period of a tone nor the seam of two (silence, a step,
+// a jump back), each as its sample.
+struct Runs {
+    QList<Lauf> laeufe;
+    QList<qsizetype> brueche;
+};
+
+Runs laeufe_von(const QVector<qint16>& proben)
+{
+    QList<qsizetype> null;
+    const qsizetype frames = Pulse_Mitschnitt::Frames(proben);
+    for (qsizetype i = 1; i < frames; ++i)
+        if (proben[2 * (i - 1)] < 0 && proben[2 * i] >= 0)
+            null.append(i);
+    const auto ton_von = [](qsizetype abstand) {
+        for (int hz : toene)
+            if (std::abs(double(Pulse_Mitschnitt::Abtastrate) / double(abstand) - hz) < hz * 0.05)
+                return hz;
+        return 0;
+    };
+    Runs r;
+    int fremd = 0; // unclassified stretches in a row
+    for (int k = 1; k < null.size(); ++k) {
+        const int hz = ton_von(null[k] - null[k - 1]);
+        if (hz == 0) {
+            // One odd stretch is the seam where two tones meet; two in a row,
+            // or one longer than the lowest tone's period, is a break.
+            if (++fremd > 1 || null[k] - null[k - 1] > Pulse_Mitschnitt::Abtastrate / toene[0] + 2)
+                r.brueche.append(null[k - 1]);
+            continue;
+        }
+        fremd = 0;
+        if (!r.laeufe.isEmpty() && r.laeufe.last().hz == hz)
+            r.laeufe.last().bis = null[k];
+        else
+            r.laeufe.append({hz, null[k - 1], null[k]});
+    }
+    for (Lauf& l : r.laeufe)
+        l.bis += Pulse_Mitschnitt::Abtastrate / l.hz; // the last period
+    return r;
+}
+
+// Messages of the program to its log (also from the playback thread), for
+// a case to count.
+QMutex meldungen_sperre;
+QStringList meldungen_liste;
+QStringList meldungen()
+{
+    QMutexLocker l(&meldungen_sperre);
+    return meldungen_liste;
+}
+QtMessageHandler vorheriger = nullptr;
+void melden(QtMsgType typ, const QMessageLogContext& kontext, const QString& text)
+{
+    {
+        QMutexLocker l(&meldungen_sperre);
+        meldungen_liste.append(text);
+    }
+    if (vorheriger)
+        vorheriger(typ, kontext, text);
+}
+
 // The tones in the order heard, silence left out (the cases ask for it
 // where it belongs), repeats merged.
 QList<int> toene_gehoert(const Tonfolge& ohr)
@@ -99,6 +210,20 @@ class TstCdGehoert : public QObject {
         if (!k)
             qFatal("no button %s", qPrintable(name));
         return k;
+    }
+
+    // The panel shown and switched on, the disc read.
+    Tool_CD_Player* panel_an(int tracks)
+    {
+        auto* p = new Tool_CD_Player;
+        p->container()->setParent(nullptr);
+        p->container()->show();
+        p->aktivieren();
+        knopf(p, QStringLiteral("cmdAn"))->click();
+        p->Timer_CD_Player_Timer(); // the disc watch's first tick, not waited for
+        if (p->logik().iTracks != tracks)
+            qWarning("the disc has %d tracks", p->logik().iTracks);
+        return p;
     }
 
     // The drive's position in the track, ms.
@@ -297,6 +422,127 @@ private slots:
         }
         QCOMPARE(toene_gehoert(*m_ohr), gehoert);
         delete p;
+    }
+
+    // One BIN of three tones played through: each next track runs on from
+    // the one before with no seek, so the tones follow each other to the
+    // sample, each as long as its track, without a break in the wave.
+    void ohne_luecke_data()
+    {
+        QTest::addColumn<QString>("modus");
+        QTest::newRow("repeat off") << "";
+        QTest::newRow("repeat all") << "alle";
+        QTest::newRow("program order") << "programm";
+    }
+    void ohne_luecke()
+    {
+        QFETCH(QString, modus);
+        m_lw = &m_fall->laufwerk_einsetzen(
+            std::make_unique<plattform::Abbild_Laufwerk>(drei_toene_nahtlos(m_fall->ordner())));
+        const std::unique_ptr<Tool_CD_Player> panel(panel_an(3)); // gone before the drive, also when a check fails
+        Tool_CD_Player* p = panel.get();
+        CD_Player_Logik& l = p->logik();
+        QCOMPARE(l.iTracks, 3);
+        if (modus == u"alle") {
+            knopf(p, QStringLiteral("cmdRepeat"))->click();
+            knopf(p, QStringLiteral("cmdRepeat"))->click();
+            QCOMPARE(l.modi.Mode_RepeatAll, QStringLiteral("An"));
+        } else if (modus == u"programm") {
+            l.mnuProgram_edit();
+            for (int zeile = 0; zeile < l.programm.zeilen.size(); ++zeile)
+                l.Programm_ankreuzen(zeile, true);
+            l.Programm_schliessen();
+            auto* a = p->findChild<QAction*>(QStringLiteral("mnuCD_Player_cmd_Program_an"));
+            QVERIFY(a && a->isEnabled());
+            a->trigger();
+            QCOMPARE(l.modi.Mode_Program, QStringLiteral("An"));
+        }
+        Pulse_Mitschnitt band(m_senke->name);
+        QVERIFY(band.da());
+        m_ohr->leeren();
+        knopf(p, QStringLiteral("cmdPlay"))->click();
+        if (modus == u"alle") {
+            QTRY_COMPARE_WITH_TIMEOUT(toene_gehoert(*m_ohr), (QList<int>{440, 660, 990, 440}), 15000);
+            knopf(p, QStringLiteral("cmdStop"))->click();
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!l.bPlaying, 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_ohr->jetzt(), 0, 2000);
+            QTest::qWait(200);
+            QCOMPARE(toene_gehoert(*m_ohr), (QList<int>{440, 660, 990}));
+        }
+        const Runs r = laeufe_von(band.stoppen());
+        QVERIFY2(r.laeufe.size() >= 3, qPrintable(QString::number(r.laeufe.size())));
+        for (int i = 0; i < 3; ++i) {
+            const Lauf& t = r.laeufe[i];
+            const double soll = double(nahtlos_sektoren[i]) / 75;
+            QCOMPARE(t.hz, toene[i]);
+            QVERIFY2(std::abs(t.sekunden() - soll) <= 0.020,
+                     qPrintable(QStringLiteral("tone %1: %2 s, not %3 s").arg(t.hz).arg(t.sekunden()).arg(soll)));
+            if (i > 0)
+                QVERIFY2(t.von - r.laeufe[i - 1].bis < Pulse_Mitschnitt::Frames_ms(3),
+                         qPrintable(QStringLiteral("a pause before tone %1").arg(t.hz)));
+        }
+        // The silence after the disc's end (before repeat all starts over)
+        // begins at the last tone's last crossing.
+        for (qsizetype b : r.brueche)
+            QVERIFY2(b >= r.laeufe[2].bis - Pulse_Mitschnitt::Abtastrate / toene[2],
+                     qPrintable(QStringLiteral("a break at %1 s").arg(double(b) / Pulse_Mitschnitt::Abtastrate)));
+    }
+
+    // A file of the image removed or cut short while the disc plays: the
+    // player goes on with the next track it can read, or stops; the log
+    // tells why, once for each file.
+    void datei_weg_waehrend_der_wiedergabe_data()
+    {
+        QTest::addColumn<QStringList>("weg");
+        QTest::addColumn<QList<int>>("gehoert");
+        QTest::newRow("track 2's file removed: track 3 follows") << QStringList{"t2.bin"} << QList<int>{440, 990};
+        QTest::newRow("track 2's file cut short: track 3 follows") << QStringList{"kurz t2.bin"} << QList<int>{440, 990};
+        QTest::newRow("the files of tracks 2 and 3 removed: stop") << QStringList{"t2.bin", "t3.bin"} << QList<int>{440};
+    }
+    void datei_weg_waehrend_der_wiedergabe()
+    {
+        QFETCH(QStringList, weg);
+        QFETCH(QList<int>, gehoert);
+        m_lw = &m_fall->laufwerk_einsetzen(
+            std::make_unique<plattform::Abbild_Laufwerk>(drei_toene_drei_dateien(m_fall->ordner())));
+        const std::unique_ptr<Tool_CD_Player> panel(panel_an(3)); // gone before the drive, also when a check fails
+        Tool_CD_Player* p = panel.get();
+        CD_Player_Logik& l = p->logik();
+        QCOMPARE(l.iTracks, 3);
+        {
+            QMutexLocker sperre(&meldungen_sperre);
+            meldungen_liste.clear();
+        }
+        vorheriger = qInstallMessageHandler(melden);
+        m_ohr->leeren();
+        knopf(p, QStringLiteral("cmdPlay"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_ohr->jetzt(), toene[0], 6000);
+        for (const QString& w : weg) {
+            const QString datei = m_fall->ordner().filePath(w.section(u' ', -1));
+            if (w.startsWith(u"kurz "))
+                QVERIFY(QFile::resize(datei, 1000));
+            else
+                QVERIFY(QFile::remove(datei));
+        }
+        if (gehoert.last() == toene[2]) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_ohr->jetzt(), toene[2], 8000);
+            QVERIFY(l.bPlaying);
+            QCOMPARE(l.iTrack, 3);
+            QTRY_VERIFY_WITH_TIMEOUT(!l.bPlaying, 6000); // the disc's end
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!l.bPlaying, 8000);
+        }
+        // Stopped: the display and the buttons say so.
+        QCOMPARE(l.playlist.Playlist_Pos, 0);
+        QVERIFY(knopf(p, QStringLiteral("cmdPlay"))->isEnabled());
+        QVERIFY(!knopf(p, QStringLiteral("cmdStop"))->isEnabled());
+        QTest::qWait(1200); // a disc watch tick or so more: nothing is told again
+        qInstallMessageHandler(vorheriger);
+        QCOMPARE(toene_gehoert(*m_ohr), gehoert);
+        QCOMPARE(meldungen().filter(QStringLiteral("cannot be read")).size(), weg.size());
+        for (const QString& w : weg)
+            QCOMPARE(meldungen().filter(w.section(u' ', -1)).size(), 1);
     }
 
     // A mixed-mode disc: its data track 1 is no track of the player; the

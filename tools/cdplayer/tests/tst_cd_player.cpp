@@ -216,12 +216,17 @@ private slots:
         QTest::newRow("fast forward in the last 3 s goes to the next track")
             << "" << "play, weiter 177001, fwd" << "abspielen 2000 -1|abspielen 182000 -1" << QList<int>{1, 0, 2, 2}
             << qint64(182000);
-        QTest::newRow("fast forward just before the last 3 s")
-            << "" << "play, weiter 177000, fwd" << "abspielen 2000 -1|abspielen 182000 -1" << QList<int>{1, 0, 2, 1}
-            << qint64(182000);
-        QTest::newRow("the position watch goes on at the track's end")
-            << "" << "play, weiter 180000, pos" << "abspielen 2000 -1|abspielen 182000 -1" << QList<int>{1, 0, 2, 2}
-            << qint64(182000);
+        QTest::newRow("fast forward just before the last 3 s: the position watch then moves the playlist on")
+            << "" << "play, weiter 177000, fwd, pos" << "abspielen 2000 -1|abspielen 182000 -1"
+            << QList<int>{1, 0, 2, 2} << qint64(182000);
+        QTest::newRow("the position watch goes on at the track's end, the next track on the disc without a seek")
+            << "" << "play, weiter 180000, pos" << "abspielen 2000 -1" << QList<int>{1, 0, 2, 2} << qint64(182000);
+        QTest::newRow("the next track on the disc in program order without a seek")
+            << "prog23" << "play, weiter 180050, pos" << "abspielen 182000 -1" << QList<int>{1, 0, 3, 2}
+            << qint64(362050);
+        QTest::newRow("a program's jump seeks")
+            << "prog13" << "play, weiter 180050, pos" << "abspielen 2000 -1|abspielen 362000 -1"
+            << QList<int>{1, 0, 3, 2} << qint64(362000);
         QTest::newRow("the position watch waits before the end")
             << "" << "play, weiter 179999, pos" << "abspielen 2000 -1" << QList<int>{1, 0, 1, 1} << qint64(181999);
         QTest::newRow("the last track plays to its end, the lead-in counted")
@@ -244,8 +249,45 @@ private slots:
         QTest::newRow("intro 3 s: the next track after 3.502 s")
             << "intro3" << "play, weiter 3502, pos" << "abspielen 2000 -1|abspielen 182000 -1" << QList<int>{1, 0, 2, 2}
             << qint64(182000);
-        QTest::newRow("the disc watch follows the drive's track")
-            << "" << "play, weiter 185000, tick" << "abspielen 2000 -1" << QList<int>{1, 0, 2, 1} << qint64(187000);
+        // The disc watch and the position watch meeting at a track's end, in
+        // both orders: the playlist keeps its place.
+        QTest::newRow("while playing the disc watch leaves the track to the playlist")
+            << "" << "play, weiter 185000, tick" << "abspielen 2000 -1" << QList<int>{1, 0, 1, 1} << qint64(187000);
+        QTest::newRow("stopped, the disc watch follows the drive's track")
+            << "" << "waehle 2, weiter 1000, stop, tick" << "abspielen 182000 -1|pause|stop" << QList<int>{0, 0, 2, 0}
+            << qint64(183000);
+        for (const char* folge : {"tick, pos", "pos, tick"}) {
+            const QString f = QString::fromLatin1(folge);
+            QTest::newRow(qPrintable(QStringLiteral("program 1 3 at track 1's end: ") + f))
+                << "prog13" << "play, weiter 180050, " + f << "abspielen 2000 -1|abspielen 362000 -1"
+                << QList<int>{1, 0, 3, 2} << qint64(362000);
+            QTest::newRow(qPrintable(QStringLiteral("program 1 3 at the program's end: ") + f))
+                << "prog13" << "play, weiter 180050, " + f + ", weiter 179900, " + f + ", weiter 100, " + f
+                << "abspielen 2000 -1|abspielen 362000 -1|pause|stop" << QList<int>{0, 0, 3, 0} << qint64(541986);
+            QTest::newRow(qPrintable(QStringLiteral("repeat off at the disc's end: ") + f))
+                << "" << "waehle 2, weiter 180050, " + f + ", weiter 180000, " + f + ", " + f
+                << "abspielen 182000 -1|pause|stop" << QList<int>{0, 0, 3, 0} << qint64(541986);
+            QTest::newRow(qPrintable(QStringLiteral("repeat all at the disc's end: ") + f))
+                << "alle" << "waehle 3, weiter 180000, " + f << "abspielen 362000 -1|abspielen 2000 -1"
+                << QList<int>{1, 0, 1, 1} << qint64(2000);
+        }
+        // The drive stopping inside a track: it could not read on.
+        QTest::newRow("an unreadable track: the next entry plays")
+            << "" << "play, weiter 5000, halt, pos" << "abspielen 2000 -1|abspielen 182000 -1" << QList<int>{1, 0, 2, 2}
+            << qint64(182000);
+        QTest::newRow("an unreadable last track: stop")
+            << "" << "waehle 3, halt, pos, pos" << "abspielen 362000 -1|pause|stop" << QList<int>{0, 0, 3, 0}
+            << qint64(362000);
+        QTest::newRow("an unreadable track in repeat one: stop")
+            << "eins" << "waehle 2, weiter 1000, halt, pos" << "abspielen 182000 -1|pause|stop"
+            << QList<int>{0, 0, 2, 0} << qint64(183000);
+        QTest::newRow("nothing readable in repeat all: each entry tried once, then stop")
+            << "alle" << "play, halt, pos, halt, pos, halt, pos, halt, pos"
+            << "abspielen 2000 -1|abspielen 182000 -1|abspielen 362000 -1|abspielen 2000 -1|pause|stop"
+            << QList<int>{0, 0, 1, 0} << qint64(2000);
+        QTest::newRow("paused is no read fault")
+            << "" << "play, weiter 5000, pause, pos" << "abspielen 2000 -1|pause" << QList<int>{1, 1, 1, 1}
+            << qint64(7000);
     }
     void transport()
     {
@@ -261,6 +303,13 @@ private slots:
             p->mnuRepeat(CD_Modi::Wiederholung::Eins);
         else if (modus == u"intro3")
             p->mnuIntro(3);
+        else if (modus.startsWith(u"prog")) {
+            p->mnuProgram_edit();
+            for (int r = 0; r < 3; ++r)
+                p->Programm_ankreuzen(r, modus.contains(QString::number(r + 1)));
+            p->Programm_schliessen();
+            p->mnuProgram_an();
+        }
         m_lw->aufrufe.clear();
         for (const QString& schritt : skript.split(QStringLiteral(", "))) {
             const QStringList w = schritt.split(u' ');
@@ -276,6 +325,7 @@ private slots:
             else if (a == u"pos") p->Timer_CD_Player_Position();
             else if (a == u"waehle") p->Track_waehlen(w[1].toInt());
             else if (a == u"weiter") m_lw->weiter(w[1].toLongLong());
+            else if (a == u"halt") m_lw->anhalten();
             else QFAIL(qPrintable(schritt));
         }
         QCOMPARE(m_lw->aufrufe.join(u'|'), aufrufe);
@@ -658,10 +708,12 @@ private slots:
     {
         auto p = std::make_unique<CD_Player_Logik>(&m_rekorder);
         p->CD_Text = [] { return QStringList{"Album", "Eins", "", "Drei\nzeilig", "Vier ohne Track"}; };
+        p->CD_Text_Interpret = [] { return QStringLiteral(" Die\nBand "); };
         p->laden();
         p->cmdAn();
         p->Timer_CD_Player();
         QCOMPARE(p->info.Disc_Wert(QStringLiteral("Titel")), QStringLiteral("Album"));
+        QCOMPARE(p->info.Disc_Wert(QStringLiteral("Interpret")), QStringLiteral("Die Band"));
         QCOMPARE(p->playlist.List_TrackList_Clean[1].text, QStringLiteral("Eins"));
         QCOMPARE(p->playlist.List_TrackList_Clean[2].text, QString());
         QCOMPARE(p->playlist.List_TrackList_Clean[3].text, QStringLiteral("Drei zeilig"));
@@ -682,12 +734,14 @@ private slots:
         anlegen(datei, "[(test) Track 1]\r\nTitel=Eigener\r\n");
         auto p = std::make_unique<CD_Player_Logik>(&m_rekorder);
         p->CD_Text = [] { return QStringList{"Album", "Eins", "Zwei"}; };
+        p->CD_Text_Interpret = [] { return QStringLiteral("Die Band"); };
         p->laden();
         p->cmdAn();
         p->Timer_CD_Player();
         QCOMPARE(p->playlist.List_TrackList_Clean[1].text, QStringLiteral("Eigener"));
         QCOMPARE(p->playlist.List_TrackList_Clean[2].text, QString());
         QCOMPARE(p->info.Disc_Wert(QStringLiteral("Titel")), QString());
+        QCOMPARE(p->info.Disc_Wert(QStringLiteral("Interpret")), QString());
     }
 
     void laden_rastet_die_lautstaerke_ein()
