@@ -460,8 +460,9 @@ void Tool_ISDN_Monitor::neuer_anruf(int index)
             }
         });
         m_tray->tipp_setzen(QString());
-        m_tray->zeigen();
+        // The picture first: a tray icon shown without one shows nothing.
         m_tray->blinken(Telefonsymbol(false), Telefonsymbol(true), 700);
+        m_tray->zeigen();
     }
     ++m_anrufzaehler;
     Anruffenster_zeigen(index);

@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -272,6 +273,25 @@ private slots:
         QVERIFY(!an(anruf, "cmd_Speichern"));
         QCOMPARE(m.liste().eintrag(1).name, QStringLiteral("Anna"));
         QVERIFY2(skript.falsche_nachrichten().isEmpty(), qPrintable(skript.falsche_nachrichten().join(u'\n')));
+        m.cmd_Aus_Click();
+    }
+
+    // Through the real tray: the telephone has its picture before it is
+    // shown (a tray icon shown without one warns and shows nothing).
+    void the_telephone_is_shown_with_its_picture()
+    {
+        Tray_ersetzen echt{&plattform::Qt_Systray()};
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("No Icon set")));
+        plattform::Capi_Skript skript(QStringLiteral("1 call anna msn=4567 from=301234567\n"));
+        QVERIFY(skript.fehler().isEmpty());
+        Capi_ersetzt ersatz{skript};
+        Tool_ISDN_Monitor m;
+        m.cmd_An_Click();
+        sekunden(m, m_uhr, 2);
+        QCOMPARE(m.liste().anzahl(), 1);
+        QWidget* anruf = offenes_fenster(QStringLiteral("Tool_ISDN_Monitor_Anruf"));
+        QVERIFY(anruf);
+        static_cast<Fenster*>(anruf)->close();
         m.cmd_Aus_Click();
     }
 
