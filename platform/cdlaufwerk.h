@@ -100,8 +100,8 @@ public:
 // The CD drive service in use, chosen in medienwahl.cpp (plmk_medien): the
 // disc image chosen with Cd_Abbild_waehlen() or named by the environment
 // variable "PLMK_CD_IMAGE" (a CUE sheet), else the computer's drive when
-// there is one, else the null backend. Nothing touches a drive or a file
-// before the first call.
+// there is one (the one "PLMK_CD_DEVICE" names, see cd_geraet.h), else the
+// null backend. Nothing touches a drive or a file before the first call.
 Cdlaufwerk& Cd_Laufwerk();
 
 // Puts a disc image (a CUE sheet) in place of the drive; an empty path goes

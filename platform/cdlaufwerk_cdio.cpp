@@ -10,6 +10,8 @@
 
 #include <QByteArray>
 
+#include <sys/stat.h>
+
 #include <cdio/cdio.h>
 #include <cdio/cdtext.h>
 #include <cdio/logging.h>
@@ -30,6 +32,19 @@ namespace plmk::plattform {
 namespace {
 
 using Uhr = std::chrono::steady_clock;
+
+// A named regular file is a disc image (CUE/BIN, cdrdao TOC, NRG): libcdio
+// picks its image driver by the file's content. Anything else is a drive.
+bool ist_abbild(const QByteArray& geraet)
+{
+    struct stat st {};
+    return ::stat(geraet.constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+CdIo_t* cdio_oeffnen(const QByteArray& geraet)
+{
+    return cdio_open(geraet.constData(), ist_abbild(geraet) ? DRIVER_UNKNOWN : DRIVER_DEVICE);
+}
 
 // Audio read digitally; the reader opens the drive a second time, so it
 // never shares a handle with the worker.
@@ -72,7 +87,7 @@ private:
         if (m_versucht)
             return false;
         m_versucht = true;
-        m_cdio = cdio_open(m_geraet.constData(), DRIVER_DEVICE);
+        m_cdio = cdio_oeffnen(m_geraet);
         if (!m_cdio)
             return false;
         m_laufwerk = cdio_cddap_identify_cdio(m_cdio, CDDA_MESSAGE_FORGETIT, nullptr);
@@ -290,6 +305,7 @@ private:
             const bool auf = std::exchange(m_auftrag_auf, false);
             const bool zu = std::exchange(m_auftrag_zu, false);
             m_auftrag_pruefen = false;
+            const bool tuer_offen = m_tuer_offen;
             l.unlock();
 
             Befund befund;
@@ -299,8 +315,12 @@ private:
                     cdio_destroy(p);
                     p = nullptr;
                 }
-                cdio_eject_media_drive(m_geraet.constData());
+                // An image has no door: it is only put aside until closed.
+                if (!ist_abbild(m_geraet))
+                    cdio_eject_media_drive(m_geraet.constData());
                 neu_lesen = true;
+            } else if (tuer_offen && ist_abbild(m_geraet)) {
+                // An image is not put in by hand: it waits for the door to close.
             } else {
                 if (zu) {
                     if (p) {
@@ -308,16 +328,17 @@ private:
                         p = nullptr;
                     }
                     driver_id_t treiber = DRIVER_DEVICE;
-                    cdio_close_tray(m_geraet.constData(), &treiber);
+                    if (!ist_abbild(m_geraet))
+                        cdio_close_tray(m_geraet.constData(), &treiber);
                     neu_lesen = true;
                 }
                 if (!p)
-                    p = cdio_open(m_geraet.constData(), DRIVER_DEVICE);
+                    p = cdio_oeffnen(m_geraet);
                 // The table is read again only when the drive says the disc
                 // changed; libcdio keeps the one it read with the handle.
                 if (p && !neu_lesen && cdio_get_media_changed(p) != 0) {
                     cdio_destroy(p);
-                    p = cdio_open(m_geraet.constData(), DRIVER_DEVICE);
+                    p = cdio_oeffnen(m_geraet);
                     neu_lesen = true;
                 }
                 if (p && neu_lesen) {
@@ -360,10 +381,35 @@ private:
 
 } // namespace
 
+namespace {
+void cdio_leiser()
+{
+    // Messages of libcdio about a missing drive, or an image driver's
+    // warnings, are no business of the log.
+    cdio_loglevel_default = CDIO_LOG_ERROR;
+}
+} // namespace
+
+std::unique_ptr<Cdlaufwerk> Cd_Geraet_oeffnen(const QByteArray& geraet)
+{
+    cdio_leiser();
+    return std::make_unique<Cdio_Laufwerk>(geraet);
+}
+
+std::shared_ptr<Cd_Audioquelle> Cd_Geraet_Quelle(const QByteArray& geraet)
+{
+    cdio_leiser();
+    return std::make_shared<Cdio_Quelle>(geraet);
+}
+
 Cdlaufwerk* Cd_Geraet_finden()
 {
-    // Messages of libcdio about a missing drive are no business of the log.
-    cdio_loglevel_default = CDIO_LOG_ERROR;
+    cdio_leiser();
+    const QByteArray benannt = qgetenv("PLMK_CD_DEVICE");
+    if (!benannt.isEmpty()) {
+        static Cdio_Laufwerk laufwerk(benannt);
+        return &laufwerk;
+    }
     char** geraete = cdio_get_devices(DRIVER_DEVICE);
     QByteArray erstes = geraete && geraete[0] ? QByteArray(geraete[0]) : QByteArray();
     cdio_free_device_list(geraete);

@@ -1,0 +1,263 @@
+// The drive backend through libcdio on disc images that libcdio opens with
+// its own image drivers, so the code real drives use runs without one: the
+// table of contents and the disc identity against the image backend's for
+// the same sheet, the disc's presence and the door, the device named by
+// PLMK_CD_DEVICE, and the audio read by libcdio-paranoia against the bytes
+// of the BIN file.
+
+#include "cd_abbild.h"
+#include "cd_geraet.h"
+#include "cd_wiedergabe.h"
+#include "cdlaufwerk.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace plmk::plattform;
+
+namespace {
+
+// Sectors of a sine tone, 16-bit stereo little-endian.
+QByteArray ton(int hz, qint64 sektoren)
+{
+    QByteArray b(qsizetype(sektoren * Cd_Sektor_Bytes), '\0');
+    const qint64 frames = sektoren * Cd_Sektor_Bytes / 4;
+    for (qint64 i = 0; i < frames; ++i) {
+        const auto v = qint16(std::lround(8000 * std::sin(2 * M_PI * hz * double(i) / 44100)));
+        for (int k = 0; k < 2; ++k) {
+            b[qsizetype(i * 4 + k * 2)] = char(v & 0xff);
+            b[qsizetype(i * 4 + k * 2 + 1)] = char((v >> 8) & 0xff);
+        }
+    }
+    return b;
+}
+
+// Sectors of a data track: not audio, so a reader that mixes them up with
+// the music is seen.
+QByteArray daten(qint64 sektoren)
+{
+    QByteArray b(qsizetype(sektoren * Cd_Sektor_Bytes), '\0');
+    for (qsizetype i = 0; i < b.size(); ++i)
+        b[i] = char(0x5a ^ (i & 0xff));
+    return b;
+}
+
+// Writes disc.cue and disc.bin into dir; answers the sheet's path.
+QString schreiben(const QTemporaryDir& dir, const QByteArray& cue, const QByteArray& bin)
+{
+    QFile b(dir.filePath(QStringLiteral("disc.bin")));
+    QFile c(dir.filePath(QStringLiteral("disc.cue")));
+    if (!b.open(QIODevice::WriteOnly) || b.write(bin) != bin.size() || !c.open(QIODevice::WriteOnly)
+        || c.write(cue) != cue.size())
+        return {};
+    return c.fileName();
+}
+
+// The backend answers from what its worker last found: waits (bounded) for
+// the disc to be seen, or not.
+bool warten_auf(Cdlaufwerk& lw, bool da)
+{
+    for (int i = 0; i < 100; ++i) {
+        if (lw.medium_da() == da)
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+} // namespace
+
+class TstCdCdio : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qunsetenv("PLMK_CD_IMAGE"); }
+
+    // The same sheet through libcdio's image driver and the image backend:
+    // the same table, the same identity; the audio libcdio-paranoia reads
+    // is the BIN file's (from each audio track's start to the lead-out).
+    void inhalt_und_audio_data()
+    {
+        QTest::addColumn<QByteArray>("cue");
+        QTest::addColumn<QByteArray>("bin");
+        QTest::addColumn<QList<qint64>>("starts");
+        QTest::addColumn<qint64>("leadout");
+        // Where the audio starts in the file (after a data track).
+        QTest::addColumn<qint64>("audio_ab");
+
+        QTest::newRow("three tones in one BIN")
+            << QByteArray("FILE \"disc.bin\" BINARY\n"
+                          "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                          "  TRACK 02 AUDIO\n    INDEX 01 00:02:00\n"
+                          "  TRACK 03 AUDIO\n    INDEX 01 00:04:00\n")
+            << ton(440, 150) + ton(660, 150) + ton(990, 150) << QList<qint64>{0, 150, 300} << qint64(450)
+            << qint64(0);
+        QTest::newRow("pregaps in the file (INDEX 00): tracks start at INDEX 01")
+            << QByteArray("FILE \"disc.bin\" BINARY\n"
+                          "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                          "  TRACK 02 AUDIO\n    INDEX 00 00:02:00\n    INDEX 01 00:03:00\n"
+                          "  TRACK 03 AUDIO\n    INDEX 00 00:05:00\n    INDEX 01 00:05:37\n")
+            << ton(440, 150) + QByteArray(75 * Cd_Sektor_Bytes, '\0') + ton(660, 150)
+                   + QByteArray(37 * Cd_Sektor_Bytes, '\0') + ton(990, 113)
+            << QList<qint64>{0, 225, 412} << qint64(525) << qint64(0);
+        QTest::newRow("mixed mode: data track 1, then the music after its pregap")
+            << QByteArray("FILE \"disc.bin\" BINARY\n"
+                          "  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n"
+                          "  TRACK 02 AUDIO\n    INDEX 00 00:04:00\n    INDEX 01 00:06:00\n"
+                          "  TRACK 03 AUDIO\n    INDEX 01 00:08:00\n")
+            << daten(300) + QByteArray(150 * Cd_Sektor_Bytes, '\0') + ton(660, 150) + ton(990, 150)
+            << QList<qint64>{450, 600} << qint64(750) << qint64(450);
+    }
+    void inhalt_und_audio()
+    {
+        QFETCH(QByteArray, cue);
+        QFETCH(QByteArray, bin);
+        QFETCH(QList<qint64>, starts);
+        QFETCH(qint64, leadout);
+        QFETCH(qint64, audio_ab);
+        QTemporaryDir dir;
+        const QString pfad = schreiben(dir, cue, bin);
+        QVERIFY(!pfad.isEmpty());
+
+        Abbild_Laufwerk abbild(pfad);
+        QCOMPARE(abbild.inhalt().starts, starts);
+        QCOMPARE(abbild.inhalt().leadout, leadout);
+
+        const auto lw = Cd_Geraet_oeffnen(QFile::encodeName(pfad));
+        QVERIFY(warten_auf(*lw, true));
+        QCOMPARE(lw->inhalt(), abbild.inhalt());
+        QCOMPARE(Cd_DiscID(lw->inhalt()), Cd_DiscID(abbild.inhalt()));
+        QCOMPARE(lw->stand().modus, Cd_Modus::Gestoppt);
+        QCOMPARE(lw->stand().titel, 1);
+
+        // The reader, sector by sector as the playback core asks, and once
+        // out of order (a seek).
+        const auto quelle = Cd_Geraet_Quelle(QFile::encodeName(pfad));
+        const qint64 zahl = leadout - starts.first();
+        QByteArray gelesen(qsizetype(zahl * Cd_Sektor_Bytes), '\0');
+        for (qint64 s = 0; s < zahl; s += 25) {
+            const int n = int(std::min<qint64>(25, zahl - s));
+            QCOMPARE(quelle->lesen(starts.first() + s, n, gelesen.data() + s * Cd_Sektor_Bytes), n);
+        }
+        QVERIFY(gelesen == bin.mid(qsizetype(audio_ab * Cd_Sektor_Bytes)));
+        QByteArray sprung(qsizetype(10 * Cd_Sektor_Bytes), '\0');
+        QCOMPARE(quelle->lesen(starts.last(), 10, sprung.data()), 10);
+        QVERIFY(sprung == bin.mid(qsizetype((starts.last() - starts.first() + audio_ab) * Cd_Sektor_Bytes),
+                                  sprung.size()));
+    }
+
+    // A cdrdao TOC file with CD-Text blocks, opened by libcdio's cdrdao
+    // driver: the table and identity of the same disc as a CUE sheet, the
+    // titles of the disc and of its tracks, and the audio.
+    void cdrdao_toc()
+    {
+        QTemporaryDir dir;
+        const QByteArray bin = ton(440, 150) + ton(660, 150) + ton(990, 150);
+        const QString cue = schreiben(dir,
+                                      "FILE \"disc.bin\" BINARY\n"
+                                      "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                                      "  TRACK 02 AUDIO\n    INDEX 01 00:02:00\n"
+                                      "  TRACK 03 AUDIO\n    INDEX 01 00:04:00\n",
+                                      bin);
+        QVERIFY(!cue.isEmpty());
+        QFile toc(dir.filePath(QStringLiteral("disc.toc")));
+        QVERIFY(toc.open(QIODevice::WriteOnly));
+        // libcdio finds a TOC's files from the working folder, not the
+        // TOC's own, so the path is written whole; and it reads one item a
+        // line (the layout cdrdao writes).
+        const QByteArray bin_pfad = QFile::encodeName(dir.filePath(QStringLiteral("disc.bin")));
+        const auto titel = [](const QByteArray& t) {
+            return "CD_TEXT {\n  LANGUAGE 0 {\n    TITLE \"" + t + "\"\n  }\n}\n";
+        };
+        toc.write("CD_DA\n"
+                  "CD_TEXT {\n  LANGUAGE_MAP { 0 : EN }\n  LANGUAGE 0 {\n"
+                  "    TITLE \"Dreiklang\"\n    PERFORMER \"Stimmgabel\"\n  }\n}\n"
+                  "TRACK AUDIO\n" + titel("Erster") + "FILE \"" + bin_pfad + "\" 0 00:02:00\n"
+                  "TRACK AUDIO\nFILE \"" + bin_pfad + "\" 00:02:00 00:02:00\n"
+                  "TRACK AUDIO\n" + titel("Dritter") + "FILE \"" + bin_pfad + "\" 00:04:00 00:02:00\n");
+        toc.close();
+
+        Abbild_Laufwerk abbild(cue);
+        const auto lw = Cd_Geraet_oeffnen(QFile::encodeName(toc.fileName()));
+        QVERIFY(warten_auf(*lw, true));
+        QCOMPARE(lw->inhalt(), abbild.inhalt());
+        QCOMPARE(Cd_DiscID(lw->inhalt()), Cd_DiscID(abbild.inhalt()));
+        QCOMPARE(lw->cd_text_titel(),
+                 (QStringList{QStringLiteral("Erster"), QString(), QStringLiteral("Dritter")}));
+        QCOMPARE(lw->cd_text_disc().titel, QStringLiteral("Dreiklang"));
+        QCOMPARE(lw->cd_text_disc().interpret, QStringLiteral("Stimmgabel"));
+
+        QByteArray gelesen(qsizetype(450 * Cd_Sektor_Bytes), '\0');
+        QCOMPARE(Cd_Geraet_Quelle(QFile::encodeName(toc.fileName()))->lesen(0, 450, gelesen.data()), 450);
+        QVERIFY(gelesen == bin);
+    }
+
+    // No image, or its door opened: no disc; the door closed on another
+    // sheet: the other disc.
+    void medium_und_tuer()
+    {
+        const auto keins = Cd_Geraet_oeffnen("/nonexistent/disc.cue");
+        QTest::qWait(300);
+        QVERIFY(!keins->medium_da());
+        QCOMPARE(keins->inhalt(), Cd_Inhalt{});
+        QCOMPARE(keins->stand().modus, Cd_Modus::Kein_Medium);
+
+        QTemporaryDir dir;
+        const QByteArray zwei = "FILE \"disc.bin\" BINARY\n"
+                                "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                                "  TRACK 02 AUDIO\n    INDEX 01 00:02:00\n";
+        const QString pfad = schreiben(dir, zwei, ton(440, 150) + ton(660, 150));
+        QVERIFY(!pfad.isEmpty());
+        const auto lw = Cd_Geraet_oeffnen(QFile::encodeName(pfad));
+        QVERIFY(warten_auf(*lw, true));
+        QCOMPARE(lw->inhalt().titelzahl(), 2);
+
+        lw->tuer_oeffnen();
+        QVERIFY(!lw->medium_da());
+        QCOMPARE(lw->stand().modus, Cd_Modus::Tuer_offen);
+        // The image is still there: the door stays open all the same, past
+        // the worker's next looks.
+        for (int i = 0; i < 40; ++i) {
+            QVERIFY(!lw->medium_da());
+            QCOMPARE(lw->stand().modus, Cd_Modus::Tuer_offen);
+            QTest::qWait(50);
+        }
+
+        const QByteArray drei = zwei + "  TRACK 03 AUDIO\n    INDEX 01 00:04:00\n";
+        QVERIFY(!schreiben(dir, drei, ton(440, 150) + ton(660, 150) + ton(990, 150)).isEmpty());
+        lw->tuer_schliessen();
+        QVERIFY(warten_auf(*lw, true));
+        Abbild_Laufwerk abbild(pfad);
+        QTRY_COMPARE_WITH_TIMEOUT(lw->inhalt(), abbild.inhalt(), 5000);
+        QCOMPARE(lw->inhalt().titelzahl(), 3);
+    }
+
+    // PLMK_CD_DEVICE puts the backend on the named image; PLMK_CD_IMAGE
+    // still takes the image backend.
+    void geraet_benannt()
+    {
+        QTemporaryDir dir;
+        const QString pfad = schreiben(dir,
+                                       "FILE \"disc.bin\" BINARY\n"
+                                       "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                                       "  TRACK 02 AUDIO\n    INDEX 01 00:02:00\n",
+                                       ton(440, 150) + ton(660, 150));
+        QVERIFY(!pfad.isEmpty());
+        qputenv("PLMK_CD_DEVICE", QFile::encodeName(pfad));
+        Cdlaufwerk& lw = Cd_Laufwerk();
+        QVERIFY(Cd_Abbild_pfad().isEmpty());
+        QVERIFY(warten_auf(lw, true));
+        QCOMPARE(lw.inhalt(), (Cd_Inhalt{{0, 150}, 300}));
+
+        qputenv("PLMK_CD_IMAGE", QFile::encodeName(pfad));
+        QCOMPARE(Cd_Abbild_pfad(), pfad);
+        QVERIFY(&Cd_Laufwerk() != &lw);
+        qunsetenv("PLMK_CD_IMAGE");
+        QCOMPARE(&Cd_Laufwerk(), &lw);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCdCdio)
+#include "tst_cd_cdio.moc"
