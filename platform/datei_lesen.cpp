@@ -1,16 +1,16 @@
 #include "datei_lesen.h"
 
+#include "dateimeldung.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
-#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,9 +23,7 @@ QString systemfehler(int nummer)
     return QString::fromLocal8Bit(std::strerror(nummer));
 }
 
-std::mutex melde_sperre;
-std::function<void(const QString&, const QString&)> lesefehler;
-QSet<QString> gemeldet;
+Dateimeldung lesefehler;
 
 } // namespace
 
@@ -129,18 +127,12 @@ Gelesene_Datei datei_lesen(const QString& pfad, qint64 hoechstens, Lesart art)
 
 void Lesefehler_festlegen(std::function<void(const QString& pfad, const QString& grund)> melden)
 {
-    std::lock_guard lock(melde_sperre);
-    lesefehler = std::move(melden);
-    gemeldet.clear();
+    lesefehler.festlegen(std::move(melden));
 }
 
 void Lesefehler_melden(const QString& pfad, const QString& grund)
 {
-    std::lock_guard lock(melde_sperre);
-    if (!lesefehler || gemeldet.contains(pfad))
-        return;
-    gemeldet.insert(pfad);
-    lesefehler(pfad, grund);
+    lesefehler.melden(pfad, grund);
 }
 
 } // namespace plmk::plattform

@@ -1,16 +1,15 @@
 #include "datei_schreiben.h"
 
 #include "datei_lesen.h"
+#include "dateimeldung.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSet>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,9 +63,7 @@ QByteArray zufallsname(const QByteArray& name)
     return name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
 }
 
-std::mutex melde_sperre;
-std::function<void(const QString&, const QString&)> schreibfehler;
-QSet<QString> gemeldet;
+Dateimeldung schreibfehler;
 
 } // namespace
 
@@ -154,18 +151,12 @@ bool datei_schreiben(const QString& pfad, const QByteArray& inhalt, QString* feh
 
 void Schreibfehler_festlegen(std::function<void(const QString& pfad, const QString& grund)> melden)
 {
-    std::lock_guard lock(melde_sperre);
-    schreibfehler = std::move(melden);
-    gemeldet.clear();
+    schreibfehler.festlegen(std::move(melden));
 }
 
 void Schreibfehler_melden(const QString& pfad, const QString& grund)
 {
-    std::lock_guard lock(melde_sperre);
-    if (!schreibfehler || gemeldet.contains(pfad))
-        return;
-    gemeldet.insert(pfad);
-    schreibfehler(pfad, grund);
+    schreibfehler.melden(pfad, grund);
 }
 
 } // namespace plmk::plattform
