@@ -57,17 +57,6 @@ bool ziffern(QByteArrayView z)
     return true;
 }
 
-// A caller's number is kept as it came ("+49...", as exchanges send
-// international numbers), as long as it is printable text that cannot break
-// the call log's line or field separator.
-bool anrufernummer(QByteArrayView z)
-{
-    for (char c : z)
-        if (c < 0x20 || c > 0x7E)
-            return false;
-    return !z.contains(QByteArrayView("+-+"));
-}
-
 } // namespace
 
 QByteArray Listen_Req(quint16 appl_id)
@@ -163,7 +152,7 @@ Lesefehler Rufnummern_lesen(QByteArrayView p, Rufnummern* r)
     if (i2 + 1 + l2 > p.size())
         return Lesefehler::Verstuemmelt;
     const QByteArrayView nummer = l2 >= 3 ? p.sliced(i2 + 3, l2 - 2) : QByteArrayView();
-    if (!ziffern(msn) || !anrufernummer(nummer) || msn.size() > Nummer_hoechstens || nummer.size() > Nummer_hoechstens)
+    if (!ziffern(msn) || msn.size() > Nummer_hoechstens || !anrufernummer_gueltig(QString::fromLatin1(nummer)))
         return Lesefehler::Verstuemmelt;
 
     QString anrufer;

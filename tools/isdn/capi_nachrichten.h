@@ -6,6 +6,8 @@
 // bytes received: a message that is short, cut off, longer than its length
 // says or garbled inside is refused with the reason, never read past its end.
 
+#include "rufnummer.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -25,8 +27,8 @@ inline constexpr quint8 Resp = 0x83;
 inline constexpr int Kopflaenge = 8;
 // The bytes after a CONNECT_IND's CIP value that are read for the numbers.
 inline constexpr int Parametertext_hoechstens = 100;
-// No exchange sends a longer number; a longer one means a garbled message.
-inline constexpr int Nummer_hoechstens = 32;
+// A number longer than this means a garbled message.
+using plmk::Nummer_hoechstens;
 // DISCONNECT_IND reason: another telephone took the call (Q.850 cause 26).
 inline constexpr quint16 Grund_anderswo_angenommen = 0x349A;
 

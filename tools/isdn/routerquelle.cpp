@@ -3,6 +3,7 @@
 #include "Mod_Debug.h"
 #include "Mod_Main_Einstellungen.h"
 #include "Mod_Sprache.h"
+#include "rufnummer.h"
 
 #include <QTcpSocket>
 
@@ -18,8 +19,6 @@ const QString fenster = QStringLiteral("Tool_ISDN_Monitor");
 const QString schluessel_adresse = QStringLiteral("Router_Adresse");
 // A line longer than this without an end is not the router talking.
 constexpr qsizetype laengste_zeile = 1024;
-// No exchange sends a longer number.
-constexpr qsizetype laengste_nummer = 32;
 
 bool ziffern(QStringView s)
 {
@@ -35,7 +34,7 @@ std::optional<QString> msn_nummer(QStringView s)
 {
     s = s.trimmed();
     QString n = s.startsWith(u'+') ? QStringLiteral("00").append(s.mid(1)) : s.toString();
-    if (n.isEmpty() || n.size() > laengste_nummer || !ziffern(n))
+    if (n.isEmpty() || n.size() > Nummer_hoechstens || !ziffern(n))
         return std::nullopt;
     return n;
 }
@@ -47,11 +46,8 @@ std::optional<QString> anrufer_nummer(QStringView s)
     s = s.trimmed();
     if (s.isEmpty())
         return QStringLiteral("0");
-    if (s.size() > laengste_nummer || s.contains(u"+-+"))
+    if (!anrufernummer_gueltig(s))
         return std::nullopt;
-    for (QChar c : s)
-        if (c < u' ' || c > u'~')
-            return std::nullopt;
     return s.toString();
 }
 
