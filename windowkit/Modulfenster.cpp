@@ -21,7 +21,7 @@ Modulfenster::~Modulfenster()
 
 bool Modulfenster::zu_sehen() const
 {
-    return m_container->isVisible() && !m_container->window()->isMinimized();
+    return m_container && m_container->isVisible() && !m_container->window()->isMinimized();
 }
 
 } // namespace plmk

@@ -6,6 +6,8 @@
 
 #include "Fenster.h"
 
+#include <QPointer>
+
 namespace plmk {
 
 class Modulfenster : public Fenster {
@@ -27,7 +29,9 @@ public:
     bool zu_sehen() const;
 
 private:
-    QWidget* m_container;
+    // Watched: the workspace that hosts the panel may be destroyed first,
+    // and takes the panel with it.
+    QPointer<QWidget> m_container;
 };
 
 } // namespace plmk
