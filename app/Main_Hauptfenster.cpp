@@ -183,8 +183,8 @@ void Main_Hauptfenster::Modulliste_bauen(bool wieder_auswaehlen)
 {
     int vorher = 0; // module number noted before the rebuild, 0 = none
     if (wieder_auswaehlen) {
-        for (int n = 1; n <= 12; ++n) {
-            if (m_liste->currentIndex() >= 0 && m_liste->currentText() == m_eintrag[size_t(n - 1)])
+        for (int n = 1; n <= Modulzahl(); ++n) {
+            if (m_liste->currentIndex() >= 0 && m_liste->currentText() == m_eintrag[qsizetype(n - 1)])
                 vorher = n;
         }
     }
@@ -193,8 +193,8 @@ void Main_Hauptfenster::Modulliste_bauen(bool wieder_auswaehlen)
     f.setPointSizeF(Sprachzahl(hauptfenster, QString::fromUtf8("Hauptmenü.FontSize")));
     m_liste->setFont(f);
     for (const Modul& m : Module()) {
-        m_hotkey[size_t(m.nummer - 1)] = Sprachtext(hauptfenster, QString::fromUtf8(m.sprachschluessel));
-        m_eintrag[size_t(m.nummer - 1)] = Hotkey_entfernen(m_hotkey[size_t(m.nummer - 1)]);
+        m_hotkey[qsizetype(m.nummer - 1)] = Sprachtext(hauptfenster, QString::fromUtf8(m.sprachschluessel));
+        m_eintrag[qsizetype(m.nummer - 1)] = Hotkey_entfernen(m_hotkey[qsizetype(m.nummer - 1)]);
     }
 
     // The list sorts itself by the locale's comparison, ignoring case.
@@ -208,18 +208,18 @@ void Main_Hauptfenster::Modulliste_bauen(bool wieder_auswaehlen)
     m_liste->addItems(namen);
 
     Main_Menue& menue = Menue();
-    for (int i = 1; i <= m_liste->count() && i <= 12; ++i) {
-        for (int n = 1; n <= 12; ++n) {
-            if (m_eintrag[size_t(n - 1)] == m_liste->itemText(i - 1))
-                menue.mnuAnzeigenModul(i)->setText(m_hotkey[size_t(n - 1)]);
+    for (int i = 1; i <= m_liste->count() && i <= Modulzahl(); ++i) {
+        for (int n = 1; n <= Modulzahl(); ++n) {
+            if (m_eintrag[qsizetype(n - 1)] == m_liste->itemText(i - 1))
+                menue.mnuAnzeigenModul(i)->setText(m_hotkey[qsizetype(n - 1)]);
         }
     }
-    for (int i = 1; i <= 12; ++i) {
+    for (int i = 1; i <= Modulzahl(); ++i) {
         QAction* a = menue.mnuAnzeigenModul(i);
         const QString schluessel = menue.mnuAnzeigenModul_auswerten_entladen(Hotkey_entfernen(a->text()), false);
         a->setChecked(Modul_aktiv(schluessel));
     }
-    for (int i = 1; i <= 12; ++i) {
+    for (int i = 1; i <= Modulzahl(); ++i) {
         QAction* a = menue.mnuAnzeigenModul(i);
         if (a->isChecked())
             continue;
@@ -237,7 +237,7 @@ void Main_Hauptfenster::Modulliste_bauen(bool wieder_auswaehlen)
         int position = 0;
         if (vorher > 0) {
             for (int pos = m_liste->count() - 1; pos >= 0; --pos) {
-                if (m_liste->itemText(pos) == m_eintrag[size_t(vorher - 1)]) {
+                if (m_liste->itemText(pos) == m_eintrag[qsizetype(vorher - 1)]) {
                     position = pos;
                     break;
                 }
@@ -283,7 +283,7 @@ void Main_Hauptfenster::Modul_umschalten()
         const Modul& modul = *Modul_zu_Nummer(nummer);
         Modulfenster* fenster = Modulfenster_von(modul);
         QWidget* panel = fenster->container();
-        if (!gewaehlt.isEmpty() && gewaehlt == m_eintrag[size_t(nummer - 1)]) {
+        if (!gewaehlt.isEmpty() && gewaehlt == m_eintrag[qsizetype(nummer - 1)]) {
             // The panel wears the workspace's picture.
             QPalette p = panel->palette();
             p.setBrush(QPalette::Window, QBrush(Skin_Hauptfenster().workspace));

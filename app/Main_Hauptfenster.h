@@ -27,8 +27,8 @@ public:
     QWidget* Workspace() const { return m_workspace; }
 
     // The display name of module 1..12 with its "&" and without it.
-    QString Menue_Eintrag_Hotkey(int nummer) const { return m_hotkey[size_t(nummer - 1)]; }
-    QString Menue_Eintrag(int nummer) const { return m_eintrag[size_t(nummer - 1)]; }
+    QString Menue_Eintrag_Hotkey(int nummer) const { return m_hotkey.value(nummer - 1); }
+    QString Menue_Eintrag(int nummer) const { return m_eintrag.value(nummer - 1); }
 
     // The three lines of the exit question.
     QString Abfrage_Programmende(int zeile) const { return m_abfrage[size_t(zeile - 1)]; }
@@ -79,8 +79,8 @@ private:
     QLabel* m_anfasser_drag;
     QLabel* m_anfasser_min;
     QLabel* m_anfasser_ende;
-    std::array<QString, 12> m_hotkey;
-    std::array<QString, 12> m_eintrag;
+    QList<QString> m_hotkey = QList<QString>(Modulzahl());  // by module number - 1
+    QList<QString> m_eintrag = QList<QString>(Modulzahl());
     std::array<QString, 3> m_abfrage;
     QHash<int, QPointer<Modulfenster>> m_module;
 };

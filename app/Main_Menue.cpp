@@ -51,7 +51,7 @@ QMenu* untermenue(QMenu* menue, const QString& name)
 // The modules that own a sound slot.
 bool mnuAudioDateien_Positivliste(const QString& schluessel)
 {
-    return schluessel == u"Alarm" || schluessel == u"Countdown" || schluessel == u"ISDN-Monitor";
+    return Klangplaetze().contains(schluessel);
 }
 
 QString menuetext(const char* schluessel)
@@ -84,12 +84,12 @@ void Main_Menue::bauen()
     einstellungen->addSeparator();
 
     QMenu* ansicht = untermenue(einstellungen, QStringLiteral("mnuAnzeigen"));
-    for (int i = 1; i <= 12; ++i) {
+    for (int i = 1; i <= Modulzahl(); ++i) {
         QAction* a = ansicht->addAction(QString());
         a->setObjectName(QStringLiteral("mnuAnzeigenModul%1").arg(i));
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, i] { anzeigen_umschalten(i); });
-        m_anzeigen_modul[size_t(i - 1)] = a;
+        m_anzeigen_modul.append(a);
     }
     ansicht->addSeparator();
     connect(eintrag(ansicht, "mnuAnzeigenModulAlleEinblenden"), &QAction::triggered, this, [this] { alle_anzeigen(true); });
@@ -253,7 +253,7 @@ void Main_Menue::anzeigen_umschalten(int i)
 
 void Main_Menue::alle_anzeigen(bool an)
 {
-    for (int i = 1; i <= 12; ++i) {
+    for (int i = 1; i <= Modulzahl(); ++i) {
         const QString schluessel =
             mnuAnzeigenModul_auswerten_entladen(Hotkey_entfernen(mnuAnzeigenModul(i)->text()), false);
         if (!schluessel.isEmpty())
@@ -364,11 +364,11 @@ void Main_Menue::Menue_aktualisieren()
     int markiert = 0;
     for (QAction* a : m_anzeigen_modul)
         markiert += a->isChecked();
-    m_programm->findChild<QAction*>(QStringLiteral("mnuAnzeigenModulAlleEinblenden"))->setEnabled(markiert < 12);
+    m_programm->findChild<QAction*>(QStringLiteral("mnuAnzeigenModulAlleEinblenden"))->setEnabled(markiert < Modulzahl());
     m_programm->findChild<QAction*>(QStringLiteral("mnuAnzeigenModulAlleAusblenden"))->setEnabled(markiert > 0);
 
     int slot = 1;
-    for (int i = 1; i <= 12 && slot <= 3; ++i) {
+    for (int i = 1; i <= Modulzahl() && slot <= 3; ++i) {
         QAction* a = mnuAnzeigenModul(i);
         const QString schluessel = mnuAnzeigenModul_auswerten_entladen(Hotkey_entfernen(a->text()), false);
         if (mnuAudioDateien_Positivliste(schluessel)) {

@@ -22,7 +22,7 @@ public:
     QMenu* mnuSystray() const { return m_systray; }
 
     // View entry i (1..12).
-    QAction* mnuAnzeigenModul(int i) const { return m_anzeigen_modul[size_t(i - 1)]; }
+    QAction* mnuAnzeigenModul(int i) const { return m_anzeigen_modul.value(i - 1); }
 
     // The module key of a display name without "&" (empty when it is none of
     // the twelve), closing the module's windows when schliessen is set.
@@ -63,7 +63,7 @@ private:
 
     QMenu* m_programm = nullptr;
     QMenu* m_systray = nullptr;
-    std::array<QAction*, 12> m_anzeigen_modul{};
+    QList<QAction*> m_anzeigen_modul; // by module number - 1
     std::array<QMenu*, 3> m_klang_eintrag{};
     std::array<QMenu*, 3> m_klang_datei{};
     std::array<QAction*, 3> m_klang_an{};

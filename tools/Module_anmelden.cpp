@@ -1,5 +1,12 @@
 #include "Module_anmelden.h"
 
+#include "alarm_anmelden.h"
+#include "bildschirm_anmelden.h"
+#include "cd_anmelden.h"
+#include "datum_anmelden.h"
+#include "isdn_anmelden.h"
+#include "uhr_anmelden.h"
+
 namespace plmk {
 
 void Module_anmelden()

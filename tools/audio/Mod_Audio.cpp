@@ -69,8 +69,8 @@ void Klang_abspielen(const QString& slot)
 
 void Klaenge_beenden()
 {
-    for (const char* slot : {"Alarm", "Countdown", "ISDN-Monitor"}) {
-        Mod_Audio::Audio_Alias = QString::fromLatin1(slot);
+    for (const QString& slot : Klangplaetze()) {
+        Mod_Audio::Audio_Alias = slot;
         Audio_Stop();
         Audio_Schliessen();
     }

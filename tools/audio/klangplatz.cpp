@@ -1,15 +1,22 @@
 #include "klangplatz.h"
 
 #include "Mod_Main_Einstellungen.h"
+#include "Mod_Module.h"
 #include "pfade.h"
 
 #include <QFileInfo>
 
 namespace plmk {
 
+const QStringList& Klangplaetze()
+{
+    static const QStringList plaetze = {modul::Alarm, modul::Countdown, modul::ISDN_Monitor};
+    return plaetze;
+}
+
 QString Klang_Vorgabe(const QString& schluessel)
 {
-    const QString datei = schluessel == u"ISDN-Monitor" ? QStringLiteral("ringin.wav") : QStringLiteral("notify.mp3");
+    const QString datei = schluessel == modul::ISDN_Monitor ? QStringLiteral("ringin.wav") : QStringLiteral("notify.mp3");
     return pfade::datendatei_oder_mitgeliefert(datei);
 }
 

@@ -5,8 +5,12 @@
 // played by it, read afresh at each event.
 
 #include <QString>
+#include <QStringList>
 
 namespace plmk {
+
+// The modules that own a sound slot, in the order of the slots.
+const QStringList& Klangplaetze();
 
 // The default sound file of a slot: the user's copy in the data folder, else
 // the shipped file, so a slot is never silent while the shipped one is there.

@@ -1,4 +1,4 @@
-#include "Module_anmelden.h"
+#include "cd_anmelden.h"
 
 #include "Tool_CD_Player.h"
 
@@ -8,7 +8,7 @@ namespace plmk {
 
 void CD_Player_anmelden()
 {
-    Modulfabrik_registrieren(QStringLiteral("CD-Player"), [] { return new Tool_CD_Player; });
+    Modulfabrik_registrieren(modul::CD_Player, [] { return new Tool_CD_Player; });
 }
 
 } // namespace plmk

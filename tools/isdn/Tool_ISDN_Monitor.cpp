@@ -233,7 +233,7 @@ Tool_ISDN_Monitor::Tool_ISDN_Monitor()
     // autorun start, see isdn_anmelden.cpp).
     if (!war_an())
         cmd_Aus_Click();
-    else if (Modul_aktiv(QStringLiteral("ISDN-Monitor")))
+    else if (Modul_aktiv(modul::ISDN_Monitor))
         cmd_An_Click();
     else
         Schalter_aktualisieren();
@@ -444,10 +444,10 @@ void Tool_ISDN_Monitor::neuer_anruf(int index)
 {
     const Anruf a = m_liste.eintrag(index);
     // The ring, as the sound slot has it.
-    const Klangplatz_Zustand klang = Klangplatz_lesen(QStringLiteral("ISDN-Monitor"));
+    const Klangplatz_Zustand klang = Klangplatz_lesen(modul::ISDN_Monitor);
     Debug_Eintrag(fenstername(), QStringLiteral("Datei_Status: ") + klang.status);
     Debug_Eintrag(fenstername(), QStringLiteral("Datei: ") + klang.datei);
-    Klang_abspielen(QStringLiteral("ISDN-Monitor"));
+    Klang_abspielen(modul::ISDN_Monitor);
 
     // The telephone blinks from the first call until the call window closes.
     if (!m_tray) {

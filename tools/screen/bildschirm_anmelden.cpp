@@ -1,4 +1,4 @@
-#include "Module_anmelden.h"
+#include "bildschirm_anmelden.h"
 
 #include "Tool_Farb_Picker.h"
 #include "Tool_Lupe.h"
@@ -10,9 +10,9 @@ namespace plmk {
 
 void Bildschirmmodule_anmelden()
 {
-    Modulfabrik_registrieren(QStringLiteral("Color-Picker"), [] { return new Tool_Farb_Picker; });
-    Modulfabrik_registrieren(QStringLiteral("Lupe"), [] { return new Tool_Lupe; });
-    Modulfabrik_registrieren(QStringLiteral("Screenshot"), [] { return new Tool_Screenshot; });
+    Modulfabrik_registrieren(modul::Farb_Picker, [] { return new Tool_Farb_Picker; });
+    Modulfabrik_registrieren(modul::Lupe, [] { return new Tool_Lupe; });
+    Modulfabrik_registrieren(modul::Screenshot, [] { return new Tool_Screenshot; });
 }
 
 } // namespace plmk

@@ -60,7 +60,7 @@ Tool_Alarm::Tool_Alarm() : Modulfenster(QStringLiteral("Tool_Alarm"))
     // autorun start, see alarm_anmelden.cpp).
     if (!Alarm::war_an())
         cmd_Aus_Click();
-    else if (Modul_aktiv(QStringLiteral("Alarm")))
+    else if (Modul_aktiv(modul::Alarm))
         cmd_An_Click();
     else
         zustand_zeigen();
@@ -150,7 +150,7 @@ void Tool_Alarm::Timer_Alarm_Timer()
 
 void Tool_Alarm::ausloesen()
 {
-    Klang_abspielen(QStringLiteral("Alarm"));
+    Klang_abspielen(modul::Alarm);
     Hauptfenster_hervorholen();
     Ablauf_melden(m_msgbox, QStringLiteral("Tool_Alarm_Msgbox"), Alarm_abgelaufen, Meldung_Bezeichner, m_alarm.meldung());
 }

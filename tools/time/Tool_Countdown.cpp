@@ -5,6 +5,7 @@
 #include "zaehlerzeit.h"
 
 #include "Mod_Host.h"
+#include "Mod_Module.h"
 #include "Mod_Variablen.h"
 #include "Mod_Sprache.h"
 #include "Mod_Steuerelemente.h"
@@ -170,7 +171,7 @@ void Tool_Countdown::Timer_Countdown_Timer()
     }
     anhalten();
     Schaltflaechen_aktualisieren();
-    Klang_abspielen(QStringLiteral("Countdown"));
+    Klang_abspielen(modul::Countdown);
     Hauptfenster_hervorholen();
     Ablauf_melden(m_msgbox, QStringLiteral("Tool_Countdown_Msgbox"), Countdown_abgelaufen, Meldung_Bezeichner,
                   m_meldung.text());

@@ -1,6 +1,6 @@
 # Sources of this group: alarm, countdown, stopwatch.
 target_sources(plmk_time PRIVATE
-  alarm_anmelden.cpp
+  alarm_anmelden.cpp alarm_anmelden.h
   alarm_logik.cpp alarm_logik.h
   alarm_regel.cpp alarm_regel.h
   countdown_logik.cpp countdown_logik.h

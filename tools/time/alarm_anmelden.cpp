@@ -1,4 +1,4 @@
-#include "Module_anmelden.h"
+#include "alarm_anmelden.h"
 
 #include "Tool_Alarm.h"
 #include "Tool_Countdown.h"
@@ -12,9 +12,9 @@ namespace plmk {
 
 void Alarmmodule_anmelden()
 {
-    Modulfabrik_registrieren(QStringLiteral("Alarm"), [] { return new Tool_Alarm; });
-    Modulfabrik_registrieren(QStringLiteral("Countdown"), [] { return new Tool_Countdown; });
-    Modulfabrik_registrieren(QStringLiteral("Stoppuhr"), [] { return new Tool_Stoppuhr; });
+    Modulfabrik_registrieren(modul::Alarm, [] { return new Tool_Alarm; });
+    Modulfabrik_registrieren(modul::Countdown, [] { return new Tool_Countdown; });
+    Modulfabrik_registrieren(modul::Stoppuhr, [] { return new Tool_Stoppuhr; });
 
     Audio_anmelden();
 
@@ -22,7 +22,7 @@ void Alarmmodule_anmelden()
     Bei_Autorun([] {
         if (!Alarm::war_an())
             return;
-        if (auto* alarm = qobject_cast<Tool_Alarm*>(Host_Modulfenster(QStringLiteral("Alarm"))); alarm && !alarm->ist_an())
+        if (auto* alarm = qobject_cast<Tool_Alarm*>(Host_Modulfenster(modul::Alarm)); alarm && !alarm->ist_an())
             alarm->cmd_An_Click();
     });
 }

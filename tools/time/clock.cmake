@@ -1,6 +1,6 @@
 # Sources of this group: time zones, clock, world clock.
 target_sources(plmk_time PRIVATE
-  uhr_anmelden.cpp
+  uhr_anmelden.cpp uhr_anmelden.h
   zeitzonen.cpp zeitzonen.h
   Tool_Uhrzeit.cpp Tool_Uhrzeit.h
   Tool_Weltzeituhr.cpp Tool_Weltzeituhr.h

@@ -1,6 +1,6 @@
 # Sources of this group: date, calendar, three-month calendar.
 target_sources(plmk_time PRIVATE
-  datum_anmelden.cpp
+  datum_anmelden.cpp datum_anmelden.h
   datum_logik.cpp datum_logik.h
   tagespruefer.cpp tagespruefer.h
   kalender_3mk_logik.cpp kalender_3mk_logik.h

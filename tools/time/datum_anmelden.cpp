@@ -1,4 +1,4 @@
-#include "Module_anmelden.h"
+#include "datum_anmelden.h"
 
 #include "Tool_Datum.h"
 #include "Tool_Kalender.h"
@@ -9,8 +9,8 @@ namespace plmk {
 
 void Datumsmodule_anmelden()
 {
-    Modulfabrik_registrieren(QStringLiteral("Datum"), [] { return new Tool_Datum; });
-    Modulfabrik_registrieren(QStringLiteral("Kalender"), [] { return new Tool_Kalender; });
+    Modulfabrik_registrieren(modul::Datum, [] { return new Tool_Datum; });
+    Modulfabrik_registrieren(modul::Kalender, [] { return new Tool_Kalender; });
 }
 
 } // namespace plmk

@@ -1,4 +1,4 @@
-#include "Module_anmelden.h"
+#include "uhr_anmelden.h"
 
 #include "Tool_Uhrzeit.h"
 #include "Tool_Weltzeituhr.h"
@@ -15,8 +15,8 @@ namespace plmk {
 
 void Uhrmodule_anmelden()
 {
-    Modulfabrik_registrieren(QStringLiteral("Uhrzeit"), [] { return new Tool_Uhrzeit; });
-    Modulfabrik_registrieren(QStringLiteral("Weltzeituhr"), [] { return new Tool_Weltzeituhr; });
+    Modulfabrik_registrieren(modul::Uhrzeit, [] { return new Tool_Uhrzeit; });
+    Modulfabrik_registrieren(modul::Weltzeituhr, [] { return new Tool_Weltzeituhr; });
     // The zone module's errors are shown in a message window of its own.
     Zeitzonen_Meldung_festlegen([](const QString& text) {
         static QPointer<Meldungsfenster> fenster;

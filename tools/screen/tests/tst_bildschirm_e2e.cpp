@@ -1,6 +1,6 @@
 // A real capture on a virtual X screen: a known coloured window ends up in the
 // saved bitmap, the program's main window does not.
-#include "Module_anmelden.h"
+#include "bildschirm_anmelden.h"
 #include "Mod_cCommonDialog.h"
 #include "Tool_Screenshot.h"
 #include "bildschirmleser.h"

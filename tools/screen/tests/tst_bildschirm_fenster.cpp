@@ -3,7 +3,7 @@
 #include "fake_dialoge.h"
 #include "fake_portal.h"
 
-#include "Module_anmelden.h"
+#include "bildschirm_anmelden.h"
 #include "Mod_cCommonDialog.h"
 #include "Tool_Farb_Picker.h"
 #include "Tool_Lupe.h"

@@ -6,7 +6,7 @@
 #include "fensterhilfen.h"
 #include "fake_portaldienst.h"
 
-#include "Module_anmelden.h"
+#include "bildschirm_anmelden.h"
 #include "Tool_Farb_Picker.h"
 
 #include "Mod_Programm.h"

@@ -3,7 +3,7 @@
 // desktop portal). Run once as a native Wayland client and twice through
 // XWayland (with and without the session's environment): the tools never show
 // black as a reading, and the screenshot comes through the portal.
-#include "Module_anmelden.h"
+#include "bildschirm_anmelden.h"
 #include "fensterhilfen.h"
 #include "Tool_Farb_Picker.h"
 #include "Tool_Lupe.h"

@@ -9,7 +9,7 @@
 
 #include "Main_Hauptfenster.h"
 #include "Mod_Programm.h"
-#include "Module_anmelden.h"
+#include "alarm_anmelden.h"
 #include "Mod_Variablen.h"
 #include "pfade.h"
 #include "Mod_Main_Einstellungen.h"
