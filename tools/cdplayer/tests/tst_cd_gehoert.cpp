@@ -540,6 +540,12 @@ private slots:
         }
         const Runs r = laeufe_von(band.stoppen());
         QVERIFY2(r.laeufe.size() >= 3, qPrintable(QString::number(r.laeufe.size())));
+        // The silence after the disc's end (before repeat all starts over)
+        // begins at the last tone's last crossing: no break before it (a
+        // dropout at the start or at a boundary).
+        for (qsizetype b : r.brueche)
+            QVERIFY2(b >= r.laeufe[2].bis - Pulse_Mitschnitt::Abtastrate / toene[2],
+                     qPrintable(QStringLiteral("a break at %1 s").arg(double(b) / Pulse_Mitschnitt::Abtastrate)));
         for (int i = 0; i < 3; ++i) {
             const Lauf& t = r.laeufe[i];
             const double soll = double(nahtlos_sektoren[i]) / 75;
@@ -550,11 +556,6 @@ private slots:
                 QVERIFY2(t.von - r.laeufe[i - 1].bis < Pulse_Mitschnitt::Frames_ms(3),
                          qPrintable(QStringLiteral("a pause before tone %1").arg(t.hz)));
         }
-        // The silence after the disc's end (before repeat all starts over)
-        // begins at the last tone's last crossing.
-        for (qsizetype b : r.brueche)
-            QVERIFY2(b >= r.laeufe[2].bis - Pulse_Mitschnitt::Abtastrate / toene[2],
-                     qPrintable(QStringLiteral("a break at %1 s").arg(double(b) / Pulse_Mitschnitt::Abtastrate)));
     }
 
     // A file of the image removed or cut short while the disc plays: the
