@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstring>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -64,6 +67,169 @@ struct Schnappschuss {
     }
 };
 
+// Reads a range ahead of the stream, in a thread of its own, into a buffer
+// of a few seconds: a drive that is slow to answer (spinning up, reading a
+// bad spot again) or a busy machine then costs at most a later start, not a
+// gap in the music. The stream takes from the buffer and never waits for
+// the source.
+class Vorleser {
+public:
+    // Read no further ahead than this; read again once it has dropped to
+    // Nachlesen_ab, so the reader wakes about once a second.
+    static constexpr qint64 Vorrat_max = 4 * Cd_Bytes_je_Sekunde;
+    static constexpr qint64 Nachlesen_ab = 3 * Cd_Bytes_je_Sekunde;
+    // Playing starts with this much read (or the whole range).
+    static constexpr qint64 Start_Vorrat = 2 * Cd_Bytes_je_Sekunde;
+    static constexpr int Block_Sektoren = 32;
+
+    struct Lage {
+        qint64 vorrat = 0;   // bytes read and not yet taken
+        bool zu_ende = false; // nothing more comes
+        qint64 ende = 0;     // first byte after the range; earlier when the source ended early
+    };
+
+    // Reads the bytes [von, ende) of the disc's audio. lese_sperre is held
+    // around each read, so the readers of one source never read at once (a
+    // reader put aside may still be in its last read). wecken is called from
+    // the reader's thread when there is news for the stream.
+    Vorleser(std::shared_ptr<Cd_Audioquelle> quelle, std::mutex& lese_sperre, qint64 von, qint64 ende,
+             std::function<void()> wecken)
+        : m_quelle(std::move(quelle)), m_lese_sperre(lese_sperre), m_wecken(std::move(wecken)),
+          m_ring(size_t(Vorrat_max)), m_ende(std::max(von, ende))
+    {
+        m_zu_ende = m_ende <= von;
+        if (!m_zu_ende)
+            m_faden = std::thread([this, von] { lesen(von); });
+        else
+            m_beendet = true;
+    }
+    ~Vorleser()
+    {
+        aufhoeren();
+        if (m_faden.joinable())
+            m_faden.join();
+    }
+    Vorleser(const Vorleser&) = delete;
+    Vorleser& operator=(const Vorleser&) = delete;
+
+    // Asks the reader to end after the read it is in; it is not waited for.
+    void aufhoeren()
+    {
+        {
+            std::lock_guard l(m_m);
+            m_halt = true;
+        }
+        m_cv.notify_all();
+    }
+    bool beendet() const { return m_beendet; }
+
+    Lage lage() const
+    {
+        std::lock_guard l(m_m);
+        return {m_menge, m_zu_ende, m_ende};
+    }
+
+    // Takes up to max bytes of what was read; answers how many.
+    qint64 nehmen(char* ziel, qint64 max)
+    {
+        bool nachlesen = false;
+        qint64 n = 0;
+        {
+            std::lock_guard l(m_m);
+            n = std::min(max, m_menge);
+            const qint64 erst = std::min<qint64>(n, qint64(m_ring.size()) - m_kopf);
+            std::memcpy(ziel, m_ring.data() + m_kopf, size_t(erst));
+            std::memcpy(ziel + erst, m_ring.data(), size_t(n - erst));
+            m_kopf = (m_kopf + n) % qint64(m_ring.size());
+            m_menge -= n;
+            // The stream wants more than there is: wake it at the next block.
+            m_hungrig = n < max && !m_zu_ende;
+            nachlesen = m_wartet && m_menge <= Nachlesen_ab;
+        }
+        if (nachlesen)
+            m_cv.notify_all();
+        return n;
+    }
+
+private:
+    void lesen(qint64 pos)
+    {
+        std::vector<char> block(size_t(Block_Sektoren * Cd_Sektor_Bytes));
+        const qint64 block_bytes = qint64(block.size());
+        bool start_gemeldet = false;
+        for (;;) {
+            qint64 ende = 0;
+            {
+                std::unique_lock l(m_m);
+                if (m_menge > Vorrat_max - block_bytes) {
+                    m_wartet = true;
+                    m_cv.wait(l, [this] { return m_halt || m_menge <= Nachlesen_ab; });
+                    m_wartet = false;
+                }
+                if (m_halt)
+                    break;
+                ende = m_ende;
+            }
+            const qint64 sektor = pos / Cd_Sektor_Bytes;
+            const qint64 versatz = pos % Cd_Sektor_Bytes;
+            const int n = int(std::min<qint64>((versatz + ende - pos + Cd_Sektor_Bytes - 1) / Cd_Sektor_Bytes,
+                                               Block_Sektoren));
+            int gelesen = 0;
+            {
+                std::lock_guard l(m_lese_sperre);
+                if (m_quelle)
+                    gelesen = std::clamp(m_quelle->lesen(sektor, n, block.data()), 0, n);
+            }
+            const qint64 da = std::clamp<qint64>(gelesen * Cd_Sektor_Bytes - versatz, 0, ende - pos);
+            bool wecken = false;
+            bool fertig = false;
+            {
+                std::lock_guard l(m_m);
+                if (m_halt)
+                    break;
+                const qint64 frei_ab = (m_kopf + m_menge) % qint64(m_ring.size());
+                const qint64 erst = std::min<qint64>(da, qint64(m_ring.size()) - frei_ab);
+                std::memcpy(m_ring.data() + frei_ab, block.data() + versatz, size_t(erst));
+                std::memcpy(m_ring.data(), block.data() + versatz + erst, size_t(da - erst));
+                m_menge += da;
+                pos += da;
+                // The source ends early (a short file, a read error): so does the range.
+                if (gelesen < n && pos < m_ende)
+                    m_ende = pos;
+                m_zu_ende = fertig = pos >= m_ende;
+                if (!start_gemeldet && (m_menge >= Start_Vorrat || m_zu_ende)) {
+                    start_gemeldet = true;
+                    wecken = true;
+                }
+                wecken = wecken || m_zu_ende || std::exchange(m_hungrig, false);
+            }
+            if (wecken && m_wecken)
+                m_wecken();
+            if (fertig)
+                break;
+        }
+        m_beendet = true;
+    }
+
+    std::shared_ptr<Cd_Audioquelle> m_quelle;
+    std::mutex& m_lese_sperre;
+    std::function<void()> m_wecken;
+    std::thread m_faden;
+    std::atomic<bool> m_beendet{false};
+
+    mutable std::mutex m_m;
+    std::condition_variable m_cv;
+    // under m_m:
+    std::vector<char> m_ring;
+    qint64 m_kopf = 0;  // first byte not taken
+    qint64 m_menge = 0; // bytes read and not taken
+    qint64 m_ende = 0;
+    bool m_zu_ende = false;
+    bool m_halt = false;
+    bool m_wartet = false;  // the reader waits for room
+    bool m_hungrig = false; // the stream found the buffer empty
+};
+
 // One play session: from the first play or seek to the stop. Its worker owns
 // the sound server connection and the main loop.
 struct Sitzung {
@@ -82,6 +248,7 @@ struct Cd_Wiedergabe::Innen {
     std::shared_ptr<Sitzung> aktuell;         // under m
     std::vector<std::shared_ptr<Sitzung>> alte; // under m
     std::atomic<bool> hoerbar{false};
+    std::mutex lese_sperre; // around every read of a source, see Vorleser
 
     void wecken(Sitzung& s)
     {
@@ -136,6 +303,7 @@ struct Bereich {
     bool da = false;
     bool spielt = false;
     bool fertig = false;
+    bool begonnen = false;  // enough read ahead: the stream is written
     qint64 von_ms = 0;
     qint64 ende_ms = 0;
     qint64 basis = 0;       // first byte of the range
@@ -188,6 +356,15 @@ void Cd_Wiedergabe::Innen::arbeiten(Sitzung& s)
     pa_operation* leeren = nullptr;
     bool geleert = false;
     std::vector<char> puffer;
+    std::unique_ptr<Vorleser> leser;
+    std::vector<std::unique_ptr<Vorleser>> alte_leser; // put aside, still in a read
+    const auto leser_weg = [&] {
+        if (leser) {
+            leser->aufhoeren();
+            alte_leser.push_back(std::move(leser));
+        }
+        std::erase_if(alte_leser, [](const std::unique_ptr<Vorleser>& v) { return v->beendet(); });
+    };
 
     const auto leeren_abbrechen = [&] {
         if (leeren) {
@@ -209,6 +386,7 @@ void Cd_Wiedergabe::Innen::arbeiten(Sitzung& s)
     };
     // The server went away: play on silently from where the sound stopped.
     const auto verstummen = [&] {
+        leser_weg(); // silent playing reads nothing
         strom_weg();
         pulse::trennen(ctx);
         ctx = nullptr;
@@ -241,6 +419,12 @@ void Cd_Wiedergabe::Innen::arbeiten(Sitzung& s)
                 b.still_seit = Uhr::now();
                 b.anker_ms = c.von_ms;
                 b.anker_offen = true;
+                b.begonnen = false;
+                // What was read ahead belongs to the old range.
+                leser_weg();
+                if (!still)
+                    leser = std::make_unique<Vorleser>(b.quelle, lese_sperre, b.basis, b.ende,
+                                                       [ml] { pa_mainloop_wakeup(ml); });
                 zuletzt = {b.spielt ? Cd_Modus::Spielt : Cd_Modus::Pause, c.von_ms, Uhr::now(), false, c.von_ms};
                 if (st) {
                     // What is still queued belongs to the old range.
@@ -309,30 +493,26 @@ void Cd_Wiedergabe::Innen::arbeiten(Sitzung& s)
             if (b.da)
                 melden(s, zuletzt);
         } else if (st && b.da && !b.fertig) {
-            // Fill what the server takes, whole sectors read, up to the end.
-            while (b.lesen < b.ende) {
+            // Fill what the server takes from what was read ahead, up to the
+            // end; a start waits until enough is read.
+            const Vorleser::Lage lage = leser ? leser->lage() : Vorleser::Lage{0, true, b.lesen};
+            if (lage.zu_ende && lage.ende < b.ende) {
+                // The source ends early (a short file, a read error): so does the play.
+                b.ende = lage.ende;
+                b.ende_ms = std::max(b.von_ms, Cd_bytes_ms(b.ende));
+            }
+            b.begonnen = b.begonnen || lage.zu_ende || lage.vorrat >= Vorleser::Start_Vorrat;
+            while (b.begonnen && leser && b.lesen < b.ende) {
                 const size_t frei = pa_stream_writable_size(st);
                 if (frei == size_t(-1) || frei < 4)
                     break;
-                const qint64 sektor = b.lesen / Cd_Sektor_Bytes;
-                const qint64 versatz = b.lesen % Cd_Sektor_Bytes;
-                const qint64 wollen = std::min<qint64>(qint64(frei), b.ende - b.lesen);
-                const int n = int(std::min<qint64>((versatz + wollen + Cd_Sektor_Bytes - 1) / Cd_Sektor_Bytes, 32));
-                puffer.resize(size_t(n * Cd_Sektor_Bytes));
-                const int gelesen = b.quelle ? std::clamp(b.quelle->lesen(sektor, n, puffer.data()), 0, n) : 0;
-                const qint64 da = std::min<qint64>(gelesen * Cd_Sektor_Bytes - versatz, wollen);
-                if (da > 0) {
-                    if (pa_stream_write(st, puffer.data() + versatz, size_t(da), nullptr, 0, PA_SEEK_RELATIVE) < 0)
-                        break;
-                    b.lesen += da;
-                    b.geschrieben += da;
-                }
-                if (gelesen < n && b.lesen < b.ende) {
-                    // The source ends early (a short file, a read error): so does the play.
-                    b.ende = b.lesen;
-                    b.ende_ms = std::max(b.von_ms, Cd_bytes_ms(b.ende));
+                const qint64 wollen = std::min<qint64>(qint64(frei), b.ende - b.lesen) / 4 * 4;
+                puffer.resize(size_t(wollen));
+                const qint64 da = leser->nehmen(puffer.data(), wollen);
+                if (da <= 0 || pa_stream_write(st, puffer.data(), size_t(da), nullptr, 0, PA_SEEK_RELATIVE) < 0)
                     break;
-                }
+                b.lesen += da;
+                b.geschrieben += da;
             }
             if (b.spielt && b.lesen >= b.ende && !leeren && !geleert) {
                 leeren = pa_stream_drain(
@@ -355,7 +535,7 @@ void Cd_Wiedergabe::Innen::arbeiten(Sitzung& s)
                 if (pa_stream_get_latency(st, &lat, &negativ) == 0) {
                     const qint64 offen = negativ ? 0 : qint64(pa_usec_to_bytes(lat, &cd_format));
                     const qint64 gespielt = std::max<qint64>(0, b.geschrieben - offen);
-                    if (b.spielt && b.anker_offen) {
+                    if (b.spielt && b.anker_offen && b.begonnen) {
                         b.anker_gespielt = gespielt;
                         b.anker_offen = false;
                     }
@@ -378,6 +558,9 @@ void Cd_Wiedergabe::Innen::arbeiten(Sitzung& s)
             break;
     }
 
+    // The readers call into the loop: gone before it.
+    leser.reset();
+    alte_leser.clear();
     strom_weg();
     pulse::trennen(ctx);
     {

@@ -1,10 +1,13 @@
 // The whole CD player by ear: its panel with its own timers, on a disc image
-// of three tones made here, played by the image drive through the sound
-// server into a null sink of the test's own. Each case clicks the panel and
-// checks which tones reach the sink, in which order, and where the drive is.
+// of three tones made here, played by the image drive (or by the drive
+// backend through libcdio, which reads the same sheet with its own image
+// driver) through the sound server into a null sink of the test's own. Each
+// case clicks the panel and checks which tones reach the sink, in which
+// order, and where the drive is.
 
 #include "Tool_CD_Player.h"
 #include "cd_abbild.h"
+#include "cd_geraet.h"
 #include "cd_wiedergabe.h"
 #include "cd_fall.h"
 #include "cdhilfen.h"
@@ -26,6 +29,11 @@
 
 #include <cmath>
 #include <memory>
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace plmk;
 using namespace plmk::testhilfen;
@@ -91,7 +99,11 @@ QString drei_toene_nahtlos(const QTemporaryDir& dir)
                      bin);
 }
 
-// One track in a file of its own.
+// One track in a file of its own. Track 1 lasts 6 s: longer than the
+// player reads ahead (4 s), so track 2's file is not read yet when a case
+// takes it away while track 1 plays.
+constexpr qint64 dateien_sektoren[] = {450, titel_sektoren, titel_sektoren};
+
 QString drei_toene_drei_dateien(const QTemporaryDir& dir)
 {
     QByteArray cue;
@@ -100,7 +112,7 @@ QString drei_toene_drei_dateien(const QTemporaryDir& dir)
         QFile f(dir.filePath(QString::fromLatin1(name)));
         if (!f.open(QIODevice::WriteOnly))
             return {};
-        f.write(ton(toene[i], titel_sektoren));
+        f.write(ton(toene[i], dateien_sektoren[i]));
         cue += "FILE \"" + name + "\" BINARY\n  TRACK 0" + QByteArray::number(i + 1) + " AUDIO\n    INDEX 01 00:00:00\n";
     }
     QFile c(dir.filePath(QStringLiteral("disc.cue")));
@@ -194,6 +206,39 @@ QList<int> toene_gehoert(const Tonfolge& ohr)
     return f;
 }
 
+// The machine kept busy: a child process spinning on each core, at normal
+// priority, for as long as this lives (and no longer than the test).
+class Last {
+public:
+    Last()
+    {
+        const long kerne = std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
+        for (long i = 0; i < kerne; ++i) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
+                for (;;)
+                    asm volatile(""); // not optimised away
+            }
+            if (pid > 0)
+                m_kinder.append(pid);
+        }
+    }
+    ~Last()
+    {
+        for (pid_t pid : m_kinder)
+            kill(pid, SIGKILL);
+        for (pid_t pid : m_kinder)
+            waitpid(pid, nullptr, 0);
+    }
+    Last(const Last&) = delete;
+    Last& operator=(const Last&) = delete;
+    qsizetype zahl() const { return m_kinder.size(); }
+
+private:
+    QList<pid_t> m_kinder;
+};
+
 } // namespace
 
 class TstCdGehoert : public QObject {
@@ -202,7 +247,7 @@ class TstCdGehoert : public QObject {
     std::unique_ptr<Eigene_Senke> m_senke;
     std::unique_ptr<Tonfolge> m_ohr;
     std::unique_ptr<Cd_Fall> m_fall;
-    plattform::Abbild_Laufwerk* m_lw = nullptr;
+    plattform::Cdlaufwerk* m_lw = nullptr;
 
     QPushButton* knopf(Tool_CD_Player* p, const QString& name)
     {
@@ -426,19 +471,37 @@ private slots:
 
     // One BIN of three tones played through: each next track runs on from
     // the one before with no seek, so the tones follow each other to the
-    // sample, each as long as its track, without a break in the wave.
+    // sample, each as long as its track, without a break in the wave. The
+    // same by the image drive and by the libcdio drive (its reader is
+    // libcdio-paranoia); and by the libcdio drive while every core is kept
+    // busy: the read-ahead carries the music over the reader's delays.
     void ohne_luecke_data()
     {
+        QTest::addColumn<QString>("laufwerk");
         QTest::addColumn<QString>("modus");
-        QTest::newRow("repeat off") << "";
-        QTest::newRow("repeat all") << "alle";
-        QTest::newRow("program order") << "programm";
+        QTest::addColumn<bool>("last");
+        for (const char* lw : {"image", "libcdio"}) {
+            const QString l = QString::fromLatin1(lw);
+            QTest::addRow("%s: repeat off", lw) << l << "" << false;
+            QTest::addRow("%s: repeat all", lw) << l << "alle" << false;
+            QTest::addRow("%s: program order", lw) << l << "programm" << false;
+        }
+        QTest::newRow("libcdio, every core busy: repeat off") << "libcdio" << "" << true;
     }
     void ohne_luecke()
     {
+        QFETCH(QString, laufwerk);
         QFETCH(QString, modus);
-        m_lw = &m_fall->laufwerk_einsetzen(
-            std::make_unique<plattform::Abbild_Laufwerk>(drei_toene_nahtlos(m_fall->ordner())));
+        QFETCH(bool, last);
+        const QString cue = drei_toene_nahtlos(m_fall->ordner());
+        if (laufwerk == u"libcdio") {
+            // libcdio reads disc.bin beside disc.cue; its worker reads the
+            // table in the background.
+            m_lw = &m_fall->laufwerk_einsetzen(plattform::Cd_Geraet_oeffnen(QFile::encodeName(cue)));
+            QTRY_VERIFY_WITH_TIMEOUT(m_lw->medium_da(), 5000);
+        } else {
+            m_lw = &m_fall->laufwerk_einsetzen(std::make_unique<plattform::Abbild_Laufwerk>(cue));
+        }
         const std::unique_ptr<Tool_CD_Player> panel(panel_an(3)); // gone before the drive, also when a check fails
         Tool_CD_Player* p = panel.get();
         CD_Player_Logik& l = p->logik();
@@ -459,6 +522,11 @@ private slots:
         }
         Pulse_Mitschnitt band(m_senke->name);
         QVERIFY(band.da());
+        std::unique_ptr<Last> beschaeftigt; // ended with the case, also when a check fails
+        if (last) {
+            beschaeftigt = std::make_unique<Last>();
+            QVERIFY(beschaeftigt->zahl() > 0);
+        }
         m_ohr->leeren();
         knopf(p, QStringLiteral("cmdPlay"))->click();
         if (modus == u"alle") {
@@ -472,6 +540,12 @@ private slots:
         }
         const Runs r = laeufe_von(band.stoppen());
         QVERIFY2(r.laeufe.size() >= 3, qPrintable(QString::number(r.laeufe.size())));
+        // The silence after the disc's end (before repeat all starts over)
+        // begins at the last tone's last crossing: no break before it (a
+        // dropout at the start or at a boundary).
+        for (qsizetype b : r.brueche)
+            QVERIFY2(b >= r.laeufe[2].bis - Pulse_Mitschnitt::Abtastrate / toene[2],
+                     qPrintable(QStringLiteral("a break at %1 s").arg(double(b) / Pulse_Mitschnitt::Abtastrate)));
         for (int i = 0; i < 3; ++i) {
             const Lauf& t = r.laeufe[i];
             const double soll = double(nahtlos_sektoren[i]) / 75;
@@ -482,11 +556,6 @@ private slots:
                 QVERIFY2(t.von - r.laeufe[i - 1].bis < Pulse_Mitschnitt::Frames_ms(3),
                          qPrintable(QStringLiteral("a pause before tone %1").arg(t.hz)));
         }
-        // The silence after the disc's end (before repeat all starts over)
-        // begins at the last tone's last crossing.
-        for (qsizetype b : r.brueche)
-            QVERIFY2(b >= r.laeufe[2].bis - Pulse_Mitschnitt::Abtastrate / toene[2],
-                     qPrintable(QStringLiteral("a break at %1 s").arg(double(b) / Pulse_Mitschnitt::Abtastrate)));
     }
 
     // A file of the image removed or cut short while the disc plays: the
@@ -515,6 +584,8 @@ private slots:
             meldungen_liste.clear();
         }
         vorheriger = qInstallMessageHandler(melden);
+        Pulse_Mitschnitt band(m_senke->name);
+        QVERIFY(band.da());
         m_ohr->leeren();
         knopf(p, QStringLiteral("cmdPlay"))->click();
         QTRY_COMPARE_WITH_TIMEOUT(m_ohr->jetzt(), toene[0], 6000);
@@ -543,6 +614,13 @@ private slots:
         QCOMPARE(meldungen().filter(QStringLiteral("cannot be read")).size(), weg.size());
         for (const QString& w : weg)
             QCOMPARE(meldungen().filter(w.section(u' ', -1)).size(), 1);
+        // Track 1 is heard to its very end before the player moves on.
+        const Runs r = laeufe_von(band.stoppen());
+        QVERIFY(!r.laeufe.isEmpty());
+        QCOMPARE(r.laeufe[0].hz, toene[0]);
+        const double soll = double(dateien_sektoren[0]) / 75;
+        QVERIFY2(std::abs(r.laeufe[0].sekunden() - soll) <= 0.020,
+                 qPrintable(QStringLiteral("track 1: %1 s, not %2 s").arg(r.laeufe[0].sekunden()).arg(soll)));
     }
 
     // A mixed-mode disc: its data track 1 is no track of the player; the
