@@ -23,7 +23,8 @@ Cdlaufwerk* Cd_Geraet_finden();
 std::unique_ptr<Cdlaufwerk> Cd_Geraet_oeffnen(const QByteArray& geraet);
 
 // The backend's reader of the audio (libcdio-paranoia) on the named device
-// node or disc image; it opens the device at its first read.
-std::shared_ptr<Cd_Audioquelle> Cd_Geraet_Quelle(const QByteArray& geraet);
+// node or disc image; it opens the device at its first read, and asks it
+// then for the read speed (a factor of audio speed; 0: the drive's own).
+std::shared_ptr<Cd_Audioquelle> Cd_Geraet_Quelle(const QByteArray& geraet, int geschwindigkeit = 0);
 
 } // namespace plmk::plattform

@@ -13,6 +13,9 @@
 
 namespace plmk::plattform {
 
+// The highest read speed a drive is asked for (a factor of audio speed).
+inline constexpr int Cd_Hoechste_Geschwindigkeit = 64;
+
 // Sectors (frames) per second of audio, and the two seconds before sector 0.
 inline constexpr qint64 Cd_Sektoren_je_Sekunde = 75;
 inline constexpr qint64 Cd_Vorlauf_Sektoren = 150;
@@ -83,6 +86,12 @@ public:
     virtual void stop() = 0;
     // Moves to the address without playing (a pause there).
     virtual void suchen(qint64 ms) = 0;
+
+    // The speed to read the disc at while playing, as a factor of audio
+    // speed (a low one keeps a drive quiet); 0 leaves the drive at its own.
+    // Backends without a drive, or drives that cannot, ignore it. Returns at
+    // once: the drive is told by the backend's own thread.
+    virtual void lesegeschwindigkeit(int faktor) { (void)faktor; }
 
     // The track titles the disc itself carries (CD-Text; an image's TITLE
     // lines), track 1 first, an empty text for a track without. Empty when

@@ -46,11 +46,29 @@ CdIo_t* cdio_oeffnen(const QByteArray& geraet)
     return cdio_open(geraet.constData(), ist_abbild(geraet) ? DRIVER_UNKNOWN : DRIVER_DEVICE);
 }
 
+// How often paranoia reads a sector again that will not verify before it
+// skips it: a scratch costs a moment of noise, not a stall of the music.
+constexpr int paranoia_versuche = 5;
+
+// Asks the drive to read at the factor of audio speed. libcdio's image
+// drivers (BIN/CUE, cdrdao TOC, NRG) answer DRIVER_OP_UNSUPPORTED (-2), and
+// paranoia's cdio_cddap_speed_set() on them -405 (not supported); a drive
+// that cannot answers with an error as well. Either way it reads on at its
+// own speed, so the answer is not looked at.
+void geschwindigkeit_setzen(CdIo_t* p, int faktor)
+{
+    if (p && faktor > 0)
+        cdio_set_speed(p, faktor);
+}
+
 // Audio read digitally; the reader opens the drive a second time, so it
 // never shares a handle with the worker.
 class Cdio_Quelle final : public Cd_Audioquelle {
 public:
-    explicit Cdio_Quelle(QByteArray geraet) : m_geraet(std::move(geraet)) {}
+    explicit Cdio_Quelle(QByteArray geraet, int geschwindigkeit = 0)
+        : m_geraet(std::move(geraet)), m_geschwindigkeit(geschwindigkeit)
+    {
+    }
     ~Cdio_Quelle() override
     {
         if (m_paranoia)
@@ -65,10 +83,18 @@ public:
     {
         if (!oeffnen())
             return 0;
-        if (sektor != m_naechster)
+        if (sektor != m_naechster) {
+            // Paranoia retries for ever where it can read nothing at all
+            // (it has nothing to compare with): an unreadable sector where
+            // the reading starts ends it here.
+            if (!lesbar(sektor)) {
+                m_naechster = -1;
+                return 0;
+            }
             cdio_paranoia_seek(m_paranoia, int32_t(sektor), SEEK_SET);
+        }
         for (int i = 0; i < n; ++i) {
-            const int16_t* daten = cdio_paranoia_read(m_paranoia, nullptr);
+            const int16_t* daten = cdio_paranoia_read_limited(m_paranoia, nullptr, paranoia_versuche);
             if (!daten) {
                 m_naechster = -1;
                 return i;
@@ -80,6 +106,13 @@ public:
     }
 
 private:
+    // Whether the drive gives the sector at all (read plainly, once).
+    bool lesbar(qint64 sektor)
+    {
+        char puffer[Cd_Sektor_Bytes];
+        return cdio_cddap_read(m_laufwerk, puffer, lsn_t(sektor), 1) == 1;
+    }
+
     bool oeffnen()
     {
         if (m_paranoia)
@@ -93,6 +126,13 @@ private:
         m_laufwerk = cdio_cddap_identify_cdio(m_cdio, CDDA_MESSAGE_FORGETIT, nullptr);
         if (!m_laufwerk || cdio_cddap_open(m_laufwerk) != 0)
             return false;
+        // libcdio hands audio over as the drive sends it over MMC, in
+        // little-endian samples. Paranoia would guess the order from the
+        // music instead, and a disc it cannot read far enough (a scratched
+        // or cut-short one) makes it guess big-endian: all noise.
+        m_laufwerk->bigendianp = 0;
+        if (m_geschwindigkeit > 0)
+            cdio_cddap_speed_set(m_laufwerk, m_geschwindigkeit); // see geschwindigkeit_setzen()
         m_paranoia = cdio_paranoia_init(m_laufwerk);
         if (!m_paranoia)
             return false;
@@ -102,6 +142,7 @@ private:
     }
 
     QByteArray m_geraet;
+    int m_geschwindigkeit;
     bool m_versucht = false;
     CdIo_t* m_cdio = nullptr;
     cdrom_drive_t* m_laufwerk = nullptr;
@@ -238,7 +279,7 @@ public:
         if (!nachsehen())
             return;
         const auto [von, bis] = bereich(von_ms, bis_ms);
-        m_wiedergabe.abspielen(std::make_shared<Cdio_Quelle>(m_geraet), von, bis);
+        m_wiedergabe.abspielen(quelle(), von, bis);
     }
     void pause() override { m_wiedergabe.pause(); }
     void fortsetzen() override
@@ -252,10 +293,26 @@ public:
         if (!nachsehen())
             return;
         const auto [von, bis] = bereich(ms, -1);
-        m_wiedergabe.suchen(std::make_shared<Cdio_Quelle>(m_geraet), von, bis);
+        m_wiedergabe.suchen(quelle(), von, bis);
+    }
+    void lesegeschwindigkeit(int faktor) override
+    {
+        std::lock_guard l(m);
+        if (faktor == m_geschwindigkeit)
+            return;
+        m_geschwindigkeit = faktor;
+        m_auftrag_geschwindigkeit = true;
+        starten();
+        m_wecker.notify_all();
     }
 
 private:
+    std::shared_ptr<Cdio_Quelle> quelle()
+    {
+        std::lock_guard l(m);
+        return std::make_shared<Cdio_Quelle>(m_geraet, m_geschwindigkeit);
+    }
+
     std::pair<qint64, qint64> bereich(qint64 von_ms, qint64 bis_ms)
     {
         std::lock_guard l(m);
@@ -299,12 +356,16 @@ private:
         bool neu_lesen = true;
         std::unique_lock l(m);
         while (!m_halt) {
-            m_wecker.wait(l, [this] { return m_halt || m_auftrag_auf || m_auftrag_zu || m_auftrag_pruefen; });
+            m_wecker.wait(l, [this] {
+                return m_halt || m_auftrag_auf || m_auftrag_zu || m_auftrag_pruefen || m_auftrag_geschwindigkeit;
+            });
             if (m_halt)
                 break;
             const bool auf = std::exchange(m_auftrag_auf, false);
             const bool zu = std::exchange(m_auftrag_zu, false);
             m_auftrag_pruefen = false;
+            bool tempo = std::exchange(m_auftrag_geschwindigkeit, false);
+            const int geschwindigkeit = m_geschwindigkeit;
             const bool tuer_offen = m_tuer_offen;
             l.unlock();
 
@@ -332,8 +393,10 @@ private:
                         cdio_close_tray(m_geraet.constData(), &treiber);
                     neu_lesen = true;
                 }
-                if (!p)
+                if (!p) {
                     p = cdio_oeffnen(m_geraet);
+                    tempo = true; // a new disc, or the drive opened again
+                }
                 // The table is read again only when the drive says the disc
                 // changed; libcdio keeps the one it read with the handle.
                 if (p && !neu_lesen && cdio_get_media_changed(p) != 0) {
@@ -341,6 +404,8 @@ private:
                     p = cdio_oeffnen(m_geraet);
                     neu_lesen = true;
                 }
+                if (p && tempo)
+                    geschwindigkeit_setzen(p, geschwindigkeit);
                 if (p && neu_lesen) {
                     befund = inhalt_lesen(p);
                     gelesen = true;
@@ -372,6 +437,8 @@ private:
     bool m_auftrag_auf = false;
     bool m_auftrag_zu = false;
     bool m_auftrag_pruefen = false;
+    bool m_auftrag_geschwindigkeit = false;
+    int m_geschwindigkeit = 0;
     bool m_tuer_offen = false;
     Befund m_befund;
     quint64 m_stand_nr = 0;
@@ -396,10 +463,10 @@ std::unique_ptr<Cdlaufwerk> Cd_Geraet_oeffnen(const QByteArray& geraet)
     return std::make_unique<Cdio_Laufwerk>(geraet);
 }
 
-std::shared_ptr<Cd_Audioquelle> Cd_Geraet_Quelle(const QByteArray& geraet)
+std::shared_ptr<Cd_Audioquelle> Cd_Geraet_Quelle(const QByteArray& geraet, int geschwindigkeit)
 {
     cdio_leiser();
-    return std::make_shared<Cdio_Quelle>(geraet);
+    return std::make_shared<Cdio_Quelle>(geraet, geschwindigkeit);
 }
 
 Cdlaufwerk* Cd_Geraet_finden()

@@ -49,6 +49,7 @@ QString Medienbefehl::text() const
     case Art::Cd_Titelposition: return QStringLiteral("status cdaudio position track ") + n;
     case Art::Cd_Titellaenge: return QStringLiteral("status cdaudio length track ") + n;
     case Art::Cd_Zustand: return QStringLiteral("status cdaudio mode");
+    case Art::Cd_Geschwindigkeit: return QStringLiteral("set cdaudio speed ") + n;
     }
     return {};
 }

@@ -40,6 +40,7 @@ struct Medienbefehl {
         Cd_Titelposition,    // "status cdaudio position track " n
         Cd_Titellaenge,      // "status cdaudio length track " n
         Cd_Zustand,          // "status cdaudio mode": the drive's Cd_Modus as a number
+        Cd_Geschwindigkeit,  // "set cdaudio speed " N: read at N times audio speed while playing
     };
 
     Art art = Art::Stop;

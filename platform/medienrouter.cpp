@@ -1,5 +1,7 @@
 #include "medienrouter.h"
 
+#include <algorithm>
+
 namespace plmk::plattform {
 
 qint64 Medienrouter::senden(const Medienbefehl& befehl)
@@ -35,6 +37,9 @@ qint64 Cd_Befehl_ausfuehren(Cdlaufwerk& lw, const Medienbefehl& b)
         return 0;
     case A::Cd_Tuer_zu:
         lw.tuer_schliessen();
+        return 0;
+    case A::Cd_Geschwindigkeit:
+        lw.lesegeschwindigkeit(int(std::clamp<qint64>(b.zahl, 0, Cd_Hoechste_Geschwindigkeit)));
         return 0;
     // A drive without a disc answers 0 everywhere.
     case A::Cd_Laenge:

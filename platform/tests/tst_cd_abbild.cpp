@@ -22,6 +22,8 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -619,6 +621,73 @@ private slots:
             folge.removeFirst(); // before the first sound
         QCOMPARE(folge, (QList<int>{440, 990, 0, 660, 990, 0}));
         QVERIFY(lw.stand().position_ms == d.start_ms(1) + d.gesamt_ms());
+    }
+
+    // cdrdao reads the same sheets into the same track starts and lead-out:
+    // an outside check of the sheet reading (the audio tracks only; a data
+    // track before them is left out by both).
+    void cdrdao_gegenprobe_data()
+    {
+        QTest::addColumn<QByteArray>("cue");
+        QTest::addColumn<Dateien>("dateien");
+        QTest::addColumn<QList<qint64>>("starts");
+        QTest::addColumn<qint64>("leadout");
+        QTest::newRow("mixed mode: data track of 2048-byte sectors, audio after a pregap")
+            << QByteArray("FILE \"data.iso\" BINARY\n  TRACK 01 MODE1/2048\n    INDEX 01 00:00:00\n"
+                          "FILE \"audio.bin\" BINARY\n  TRACK 02 AUDIO\n    PREGAP 00:02:00\n"
+                          "    INDEX 01 00:00:00\n  TRACK 03 AUDIO\n    INDEX 01 00:04:00\n")
+            << Dateien{{"data.iso", QByteArray(300 * 2048, '\x5a')}, {"audio.bin", sektoren(600)}}
+            << QList<qint64>{450, 750} << qint64(1050);
+        QTest::newRow("pregaps in the file and one not")
+            << QByteArray("FILE disc.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"
+                          "TRACK 02 AUDIO\nINDEX 00 00:02:00\nINDEX 01 00:03:00\n"
+                          "TRACK 03 AUDIO\nPREGAP 00:01:00\nINDEX 01 00:04:00\n")
+            << Dateien{{"disc.bin", sektoren(450)}} << QList<qint64>{0, 225, 375} << qint64(525);
+        QTest::newRow("one file per track")
+            << QByteArray("FILE \"a.bin\" BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n"
+                          "FILE \"b.bin\" BINARY\nTRACK 02 AUDIO\nINDEX 01 00:00:00\n")
+            << Dateien{{"a.bin", sektoren(100)}, {"b.bin", sektoren(200)}} << QList<qint64>{0, 100} << qint64(300);
+    }
+    void cdrdao_gegenprobe()
+    {
+        QFETCH(QByteArray, cue);
+        QFETCH(Dateien, dateien);
+        QFETCH(QList<qint64>, starts);
+        QFETCH(qint64, leadout);
+        if (QStandardPaths::findExecutable(QStringLiteral("cdrdao")).isEmpty())
+            QSKIP("cdrdao is not installed (scripts/setup installs it)");
+        QTemporaryDir dir;
+        const QString pfad = schreiben(dir, cue, dateien);
+        const Cd_Abbild a = Cd_Abbild_lesen(pfad);
+        QCOMPARE(a.problem, QString());
+        QCOMPARE(a.inhalt.starts, starts);
+        QCOMPARE(a.inhalt.leadout, leadout);
+
+        QProcess cdrdao;
+        cdrdao.setWorkingDirectory(dir.path());
+        cdrdao.start(QStringLiteral("cdrdao"), {QStringLiteral("show-toc"), pfad});
+        QVERIFY(cdrdao.waitForFinished(20000));
+        const QString aus = QString::fromLocal8Bit(cdrdao.readAllStandardOutput());
+        QCOMPARE(cdrdao.exitCode(), 0);
+        // "TRACK  2  Mode AUDIO:" ... "START  00:06:00(   450)" ... "END  00:10:00(   750)"
+        QList<qint64> audio_starts;
+        qint64 ende = -1;
+        bool ist_audio = false;
+        static const QRegularExpression track(QStringLiteral(R"(^TRACK\s+\d+\s+Mode\s+(\S+):)"));
+        static const QRegularExpression zeit(QStringLiteral(R"(^\s*(START|END)\s+\d+:\d+:\d+\(\s*(\d+)\))"));
+        for (const QString& zeile : aus.split(u'\n')) {
+            if (const auto m = track.match(zeile); m.hasMatch())
+                ist_audio = m.captured(1) == u"AUDIO";
+            else if (const auto z = zeit.match(zeile); z.hasMatch()) {
+                if (z.captured(1) == u"START" && ist_audio)
+                    audio_starts.append(z.captured(2).toLongLong());
+                else if (z.captured(1) == u"END")
+                    ende = z.captured(2).toLongLong();
+            }
+        }
+        QVERIFY2(!audio_starts.isEmpty(), qPrintable(aus));
+        QCOMPARE(audio_starts, a.inhalt.starts);
+        QCOMPARE(ende, a.inhalt.leadout);
     }
 
     // The audio after a data track of 2048-byte sectors in the same file is

@@ -41,7 +41,7 @@ Medienbefehl befehl(A art, const QString& alias, qint64 zahl)
 QList<Medienbefehl> alle_befehle()
 {
     QList<Medienbefehl> alle;
-    for (int a = int(A::Stop); a <= int(A::Cd_Zustand); ++a)
+    for (int a = int(A::Stop); a <= int(A::Cd_Geschwindigkeit); ++a)
         alle.append(befehl(A(a), QStringLiteral("Alarm"), 1));
     return alle;
 }
@@ -92,6 +92,7 @@ private slots:
         z("length of the last track", A::Cd_Titellaenge, "", 3, "cd", "", 199986);
         z("length track 0", A::Cd_Titellaenge, "", 0, "cd", "", 0);
         z("mode: stopped", A::Cd_Zustand, "", 0, "cd", "", qint64(Cd_Modus::Gestoppt));
+        z("read speed", A::Cd_Geschwindigkeit, "", 4, "cd", "", 0);
     }
     void router()
     {
@@ -115,6 +116,7 @@ private slots:
         QCOMPARE(rekorder.befehle(), QStringList{b.text()});
         QCOMPARE(klang.befehle, ziel == u"klang" ? QStringList{b.text()} : QStringList());
         QCOMPARE(laufwerk.aufrufe, aufruf.isEmpty() ? QStringList() : QStringList{aufruf});
+        QCOMPARE(laufwerk.geschwindigkeiten, A(art) == A::Cd_Geschwindigkeit ? QList<int>{int(zahl)} : QList<int>{});
     }
 
     // The player pauses with "stop cdaudio" and goes on with "play cdaudio";

@@ -30,6 +30,7 @@ public:
     using Modus = plattform::Cd_Modus;
 
     QStringList aufrufe; // "abspielen 2000 -1", "pause", ...
+    QList<int> geschwindigkeiten; // every read speed asked for, in turn
 
     void einlegen(const plattform::Cd_Inhalt& disc)
     {
@@ -116,6 +117,7 @@ public:
         if (medium_da())
             m_modus = Modus::Gestoppt;
     }
+    void lesegeschwindigkeit(int faktor) override { geschwindigkeiten.append(faktor); }
     void suchen(qint64 ms) override
     {
         aufrufe.append(QStringLiteral("suchen %1").arg(ms));

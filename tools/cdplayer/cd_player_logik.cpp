@@ -243,6 +243,18 @@ void CD_Player_Logik::abspielen_ab(qint64 ms)
     bPaused = false;
 }
 
+void CD_Player_Logik::lesegeschwindigkeit_senden()
+{
+    // Read at each start, so a value changed in the file counts at the next
+    // play. 0, or what is no whole factor, leaves the drive at its own speed.
+    bool ok = false;
+    const int faktor = Einstellung(abschnitt_player, QStringLiteral("Lesegeschwindigkeit"), QStringLiteral("4"))
+                           .trimmed()
+                           .toInt(&ok);
+    if (ok && faktor > 0)
+        senden(Art::Cd_Geschwindigkeit, faktor);
+}
+
 void CD_Player_Logik::cmdPlay()
 {
     m_fehlversuche = 0;
@@ -256,6 +268,7 @@ void CD_Player_Logik::cmdPlay()
     iTrack = track;
     senden(Art::Cd_Oeffnen);
     senden(Art::Cd_Zeitformat_ms);
+    lesegeschwindigkeit_senden();
     if (bPaused) {
         senden(Art::Cd_Abspielen);
         bPlaying = true;
@@ -360,6 +373,7 @@ void CD_Player_Logik::Play_Track()
     if (!bPlaying) {
         senden(Art::Cd_Oeffnen);
         senden(Art::Cd_Zeitformat_ms);
+        lesegeschwindigkeit_senden();
     }
     abspielen_ab(lStart(iTrack));
     auffrischen();

@@ -184,6 +184,8 @@ private:
     plattform::Mediengeraet* m_geraet;
 
     qint64 senden(plattform::Medienbefehl::Art art, qint64 zahl = 0);
+    // Asks the drive for the read speed of the setting "Lesegeschwindigkeit".
+    void lesegeschwindigkeit_senden();
     bool ist_track(int track) const { return track >= 1 && track <= iTracks; }
     void auffrischen() { Timer_CD_Player(); }
     void stop_aktion();

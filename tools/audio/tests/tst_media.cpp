@@ -133,6 +133,7 @@ private slots:
         z("track position", A::Cd_Titelposition, 7, "status cdaudio position track 7");
         z("track length", A::Cd_Titellaenge, 12, "status cdaudio length track 12");
         z("mode", A::Cd_Zustand, 0, "status cdaudio mode");
+        z("read speed", A::Cd_Geschwindigkeit, 4, "set cdaudio speed 4");
     }
     void befehlstext()
     {

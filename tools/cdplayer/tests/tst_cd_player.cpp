@@ -481,6 +481,53 @@ private slots:
         QCOMPARE(p->DiscID, id);
     }
 
+    // Each row: the stored read speed (empty: none stored), the speeds the
+    // drive is asked for by play, a track chosen while playing, and a play
+    // after a stop; and what the file holds afterwards.
+    void lesegeschwindigkeit_data()
+    {
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<QList<int>>("gefragt");
+        QTest::addColumn<QString>("danach");
+        QTest::newRow("none stored: 4, and it is written") << QString() << QList<int>{4, 4} << "4";
+        QTest::newRow("8") << "8" << QList<int>{8, 8} << "8";
+        QTest::newRow("0 leaves the drive's own") << "0" << QList<int>{} << "0";
+        QTest::newRow("not a number") << "schnell" << QList<int>{} << "schnell";
+        QTest::newRow("not whole") << "2.5" << QList<int>{} << "2.5";
+        QTest::newRow("negative") << "-4" << QList<int>{} << "-4";
+        QTest::newRow("beyond any drive: the fastest asked for") << "1000" << QList<int>{64, 64} << "1000";
+    }
+    void lesegeschwindigkeit()
+    {
+        QFETCH(QString, gespeichert);
+        QFETCH(QList<int>, gefragt);
+        QFETCH(QString, danach);
+        const QString abschnitt = QStringLiteral("Tool_CD_Player");
+        const QString schluessel = QStringLiteral("Lesegeschwindigkeit");
+        if (!gespeichert.isNull())
+            Einstellung_setzen(abschnitt, schluessel, gespeichert);
+        auto p = player_an();
+        QCOMPARE(m_lw->geschwindigkeiten, QList<int>{});
+        befehle();
+        p->cmdPlay();
+        const QStringList b = befehle();
+        if (gefragt.isEmpty()) {
+            QVERIFY2(b.filter(QStringLiteral("speed")).isEmpty(), qPrintable(b.join(u'|')));
+        } else {
+            // Asked for after the drive is opened, before it plays; the
+            // drive service keeps it to what a drive can be asked for.
+            QCOMPARE(b.mid(0, 3), (QStringList{"open cdaudio", "set cdaudio time format milliseconds",
+                                               QStringLiteral("set cdaudio speed %1")
+                                                   .arg(gespeichert.isNull() ? QStringLiteral("4") : gespeichert)}));
+            QVERIFY(b.at(3).startsWith(QLatin1String("play cdaudio from ")));
+        }
+        p->Track_waehlen(2); // while playing: the drive has it already
+        p->cmdStop();
+        p->Track_waehlen(3);
+        QCOMPARE(m_lw->geschwindigkeiten, gefragt);
+        QCOMPARE(Einstellung(abschnitt, schluessel, QStringLiteral("?")), danach);
+    }
+
     void tuer_waehrend_der_wiedergabe()
     {
         auto p = player_an();
