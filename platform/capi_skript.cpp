@@ -3,12 +3,12 @@
 
 #include "capi_skript.h"
 
+#include "capi_nachrichten.h"
 #include "datei_lesen.h"
 
 #include "uhr.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QtDebug>
 
 #include <algorithm>
@@ -17,33 +17,7 @@ namespace plmk::plattform {
 
 namespace {
 
-constexpr quint8 Alert = 0x01, Connect = 0x02, Disconnect = 0x04, Listen = 0x05, Info = 0x08;
-constexpr quint8 Req = 0x80, Conf = 0x81, Ind = 0x82, Resp = 0x83;
-constexpr quint16 Grund_normal = 0x3490;         // normal call clearing
-constexpr quint16 Grund_anderswo_angenommen = 0x349A; // non-selected user clearing
-constexpr quint16 Falscher_Zustand = 0x2001;          // a conf's info: not in this state
-
-void wort(QByteArray& b, quint16 w)
-{
-    b.append(char(w & 0xFF));
-    b.append(char(w >> 8));
-}
-
-void doppelwort(QByteArray& b, quint32 d)
-{
-    wort(b, quint16(d & 0xFFFF));
-    wort(b, quint16(d >> 16));
-}
-
-quint16 wort_bei(const QByteArray& b, int i)
-{
-    return quint16(quint8(b[i]) | (quint8(b[i + 1]) << 8));
-}
-
-quint32 doppelwort_bei(const QByteArray& b, int i)
-{
-    return wort_bei(b, i) | (quint32(wort_bei(b, i + 2)) << 16);
-}
+using namespace capi;
 
 // Decimal or 0x hexadecimal, within 0..grenze.
 bool zahl(const QString& text, quint32 grenze, quint32* wert)
@@ -59,8 +33,8 @@ bool zahl(const QString& text, quint32 grenze, quint32* wert)
 
 bool ziffern(const QString& text)
 {
-    static const QRegularExpression muster(QStringLiteral("^[0-9*#]*$"));
-    return muster.match(text).hasMatch();
+    // A character beyond Latin-1 turns into '?', which is no digit either.
+    return nummernziffern(text.toLatin1());
 }
 
 // A caller as exchanges send it: digits, an international one with "+".
@@ -245,13 +219,7 @@ quint32 Capi_Skript::freigeben(quint32 appl_id)
 
 void Capi_Skript::anzeigen(quint8 befehl, quint8 unterbefehl, quint16 nummer, const QByteArray& parameter)
 {
-    QByteArray n;
-    wort(n, quint16(8 + parameter.size()));
-    wort(n, quint16(m_appl_id));
-    n.append(char(befehl));
-    n.append(char(unterbefehl));
-    wort(n, nummer);
-    n.append(parameter);
+    const QByteArray n = Nachricht(quint16(m_appl_id), befehl, unterbefehl, nummer, parameter);
     m_warteschlange.append(n);
 }
 
@@ -261,51 +229,51 @@ quint32 Capi_Skript::nachricht_senden(quint32 appl_id, const QByteArray& n)
         falsch(QStringLiteral("message for an application that is not registered"));
         return capi_wert::Anwendung_ungueltig;
     }
-    if (n.size() < 12 || wort_bei(n, 0) != n.size()) {
-        falsch(QStringLiteral("message length %1 with %2 bytes").arg(n.size() >= 2 ? wort_bei(n, 0) : 0).arg(n.size()));
+    if (n.size() < 12 || wort_lesen(n, 0) != n.size()) {
+        falsch(QStringLiteral("message length %1 with %2 bytes").arg(n.size() >= 2 ? wort_lesen(n, 0) : 0).arg(n.size()));
         return capi_wert::Nachricht_ungueltig;
     }
-    if (wort_bei(n, 2) != m_appl_id) {
-        falsch(QStringLiteral("message carries ApplID %1, registered is %2").arg(wort_bei(n, 2)).arg(m_appl_id));
+    if (wort_lesen(n, 2) != m_appl_id) {
+        falsch(QStringLiteral("message carries ApplID %1, registered is %2").arg(wort_lesen(n, 2)).arg(m_appl_id));
         return capi_wert::Anwendung_ungueltig;
     }
     const quint8 befehl = quint8(n[4]);
     const quint8 unterbefehl = quint8(n[5]);
-    const quint16 nummer = wort_bei(n, 6);
-    const quint32 adresse = doppelwort_bei(n, 8);
+    const quint16 nummer = wort_lesen(n, 6);
+    const quint32 adresse = doppelwort_lesen(n, 8);
     QByteArray p;
 
-    if (befehl == Listen && unterbefehl == Req) {
+    if (befehl == Befehl_Listen && unterbefehl == Req) {
         // Controller, Info mask, CIP mask, CIP mask 2, two structs.
         if (n.size() < 26) {
             falsch(QStringLiteral("LISTEN_REQ of %1 bytes").arg(n.size()));
             return capi_wert::Nachricht_ungueltig;
         }
-        const quint32 cip_maske = doppelwort_bei(n, 16);
+        const quint32 cip_maske = doppelwort_lesen(n, 16);
         quint32 info = m_listen_antwort;
         if (info == capi_wert::Kein_Fehler && (adresse & 0x7F) != 1)
             info = capi_wert::Controller_ungueltig;
         m_hoert = info == capi_wert::Kein_Fehler && cip_maske != 0;
-        doppelwort(p, adresse);
-        wort(p, quint16(info));
-        anzeigen(Listen, Conf, nummer, p);
+        doppelwort_anhaengen(p, adresse);
+        wort_anhaengen(p, quint16(info));
+        anzeigen(Befehl_Listen, Conf, nummer, p);
         return capi_wert::Kein_Fehler;
     }
-    if (befehl == Alert && unterbefehl == Req) {
+    if (befehl == Befehl_Alert && unterbefehl == Req) {
         // A call that has already ended for the application (its
         // DISCONNECT_IND not yet answered) refuses the alert as out of
         // state; a PLCI that never was is the application's mistake.
         const bool laeuft = m_laufend.contains(adresse);
         const bool endet = std::any_of(m_offen.cbegin(), m_offen.cend(),
-                                       [&](const Offen& o) { return o.plci == adresse && o.befehl == Disconnect; });
-        doppelwort(p, adresse);
-        wort(p, laeuft ? 0 : endet ? Falscher_Zustand : quint16(capi_wert::Controller_ungueltig));
-        anzeigen(Alert, Conf, nummer, p);
+                                       [&](const Offen& o) { return o.plci == adresse && o.befehl == Befehl_Disconnect; });
+        doppelwort_anhaengen(p, adresse);
+        wort_anhaengen(p, laeuft ? 0 : endet ? Falscher_Zustand : quint16(capi_wert::Controller_ungueltig));
+        anzeigen(Befehl_Alert, Conf, nummer, p);
         if (!laeuft && !endet)
             falsch(QStringLiteral("ALERT_REQ for PLCI %1 that has no call").arg(hex(adresse)));
         return capi_wert::Kein_Fehler;
     }
-    if ((befehl == Connect || befehl == Info || befehl == Disconnect) && unterbefehl == Resp) {
+    if ((befehl == Befehl_Connect || befehl == Befehl_Info || befehl == Befehl_Disconnect) && unterbefehl == Resp) {
         // A response answers the oldest open indication of its command and
         // carries that indication's message number and PLCI.
         const auto offen = std::find_if(m_offen.begin(), m_offen.end(),
@@ -324,7 +292,7 @@ quint32 Capi_Skript::nachricht_senden(quint32 appl_id, const QByteArray& n)
             return capi_wert::Nachricht_ungueltig;
         }
         m_offen.erase(offen);
-        if (befehl == Connect && (n.size() < 14 || wort_bei(n, 12) == 0))
+        if (befehl == Befehl_Connect && (n.size() < 14 || wort_lesen(n, 12) == 0))
             falsch(QStringLiteral("CONNECT_RESP took the call (Reject 0)"));
         return capi_wert::Kein_Fehler;
     }
@@ -344,32 +312,32 @@ void Capi_Skript::abspielen(const Ereignis& e)
         const quint32 plci = 0x01u | (quint32(m_plci_zaehler) << 8); // controller 1
         m_plci.insert(e.name, plci);
         m_laufend.append(plci);
-        doppelwort(p, plci);
-        wort(p, e.wert);
+        doppelwort_anhaengen(p, plci);
+        wort_anhaengen(p, e.wert);
         p.append(e.angerufen);
         p.append(e.anrufer);
         // Called and calling subaddress, BC, LLC, HLC, Additional info,
         // second calling party number: all empty.
         p.append(QByteArray(7, '\0'));
-        anzeigen(Connect, Ind, nummer, p);
-        m_offen.append({Connect, nummer, plci});
+        anzeigen(Befehl_Connect, Ind, nummer, p);
+        m_offen.append({Befehl_Connect, nummer, plci});
         return;
     }
     if (!m_plci.contains(e.name))
         return; // the call was not offered, or has ended for this application
     const quint32 plci = m_plci.value(e.name);
-    doppelwort(p, plci);
-    wort(p, e.wert);
+    doppelwort_anhaengen(p, plci);
+    wort_anhaengen(p, e.wert);
     if (e.art == Art::Info) {
         p.append('\0'); // Info element: empty
-        anzeigen(Info, Ind, nummer, p);
-        m_offen.append({Info, nummer, plci});
+        anzeigen(Befehl_Info, Ind, nummer, p);
+        m_offen.append({Befehl_Info, nummer, plci});
         return;
     }
     m_plci.remove(e.name);
     m_laufend.removeOne(plci);
-    anzeigen(Disconnect, Ind, nummer, p);
-    m_offen.append({Disconnect, nummer, plci});
+    anzeigen(Befehl_Disconnect, Ind, nummer, p);
+    m_offen.append({Befehl_Disconnect, nummer, plci});
 }
 
 void Capi_Skript::faellige_abspielen()

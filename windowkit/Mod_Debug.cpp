@@ -2,6 +2,7 @@
 
 #include "Mod_Variablen.h"
 #include "Mod_Gebietsschema.h"
+#include "uhr.h"
 
 #include <QTime>
 
@@ -31,7 +32,8 @@ void Debug_Eintrag(const QString& fenster, const QString& ereignis)
         return;
     if (eintraege.size() >= Debug_Zeilen_hoechstens)
         eintraege.removeFirst();
-    eintraege.append({QTime::currentTime(), fenster + QStringLiteral(": ") + ereignis});
+    // The program's clock: a simulated or set clock shows in the log too.
+    eintraege.append({plattform::Programmuhr().jetzt().time(), fenster + QStringLiteral(": ") + ereignis});
     if (zuhoerer)
         zuhoerer(zeile(eintraege.constLast()));
 }

@@ -7,6 +7,7 @@
 #include "Main_Uebersetzung.h"
 #include "Mod_Adressen.h"
 #include "Mod_Debug.h"
+#include "Mod_Gebietsschema.h"
 #include "Mod_Platz.h"
 #include "Mod_Schrift.h"
 #include "Mod_Steuerelemente.h"
@@ -20,6 +21,7 @@
 #include "ini_datei.h"
 #include "pfade.h"
 #include "testhilfen.h"
+#include "testuhr.h"
 #include "fensterhilfen.h"
 #include "fenstertest.h"
 #include "programmhilfen.h"
@@ -425,6 +427,22 @@ private slots:
         delete debug;
         Debug_Eintrag(QStringLiteral("Tool_Datum"), QStringLiteral("Form_Load"));
         QCOMPARE(Debug_Zeilen().size(), 5);
+    }
+
+    // The time stamp comes from the program's clock: a set or simulated clock
+    // shows in the log as it shows in the tools.
+    void debug_line_carries_the_program_clock_time()
+    {
+        Mod_Variablen::Debugmodus = true;
+        Testuhr uhr;
+        uhr.zeit = QDateTime(QDate(2025, 6, 10), QTime(3, 7, 9));
+        Uhr_ersetzen ersatz(&uhr);
+        Debug_Eintrag(QStringLiteral("Tool_Alarm"), QStringLiteral("Form_Load"));
+        uhr.weiter(3600 * 1000);
+        Debug_Eintrag(QStringLiteral("Tool_Datum"), QStringLiteral("Form_Load"));
+        QCOMPARE(Debug_Zeilen(),
+                 QStringList({Lange_Zeit(QTime(3, 7, 9)) + QStringLiteral(": Tool_Alarm: Form_Load"),
+                              Lange_Zeit(QTime(4, 7, 9)) + QStringLiteral(": Tool_Datum: Form_Load")}));
     }
 
     void debug_window_asks_debug_ende_before_it_closes()

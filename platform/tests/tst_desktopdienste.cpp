@@ -1,4 +1,5 @@
-// The desktop services (screen reading, dialogs, tray, screen saver): the
+// The desktop services (screen reading, dialogs, tray, screen saver,
+// clipboard): the
 // default each chooses, the null backends that ship for a missing facility,
 // the fakes' scope guards, and the tray's blinking.
 
@@ -6,14 +7,17 @@
 #include "bildschirmschoner.h"
 #include "dialoge.h"
 #include "systray.h"
+#include "zwischenablage.h"
 
 #include "fake_bildschirm.h"
 #include "fake_bildschirmschoner.h"
 #include "fake_dialoge.h"
 #include "fake_systray.h"
+#include "fake_zwischenablage.h"
 #include "testuhr.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
@@ -68,6 +72,7 @@ private slots:
         QCOMPARE(&P::Programm_Bildschirmleser(), &P::Qt_Bildschirmleser());
         QCOMPARE(&P::Programm_Dialoge(), &P::Qt_Dialoge());
         QCOMPARE(&P::Programm_Systray(), &P::Qt_Systray());
+        QCOMPARE(&P::Programm_Zwischenablage(), &P::Qt_Zwischenablage());
     }
 
     void screen_saver_default_follows_the_session_data()
@@ -128,6 +133,24 @@ private slots:
         QTest::qWait(50);
         symbol.reset(); // blinking while it goes
         QCOMPARE(klicks, 0);
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        QImage bild(4, 3, QImage::Format_RGB32);
+        bild.fill(Qt::red);
+        P::Keine_Zwischenablage().bild_setzen(bild);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    }
+
+    // Qt's clipboard takes the picture in place of what it held.
+    void qt_clipboard_holds_the_picture()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QImage bild(4, 3, QImage::Format_RGB32);
+        bild.fill(Qt::red);
+        P::Qt_Zwischenablage().bild_setzen(bild);
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(4, 3));
+        QCOMPARE(QGuiApplication::clipboard()->image().pixel(0, 0), QColor(Qt::red).rgb());
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }
 
     // Each fake's guard gives back what was in place before: nested guards
@@ -138,41 +161,48 @@ private slots:
         Fake_Dialoge dialoge1, dialoge2;
         Fake_Systray tray1, tray2;
         Fake_Bildschirmschoner schoner1, schoner2;
+        Fake_Zwischenablage ablage1, ablage2;
         Testuhr uhr1, uhr2;
         P::Bildschirmleser* leser_vorgabe = &P::Programm_Bildschirmleser();
         P::Dialoge* dialoge_vorgabe = &P::Programm_Dialoge();
         P::Systray* tray_vorgabe = &P::Programm_Systray();
         P::Bildschirmschoner* schoner_vorgabe = &P::Programm_Bildschirmschoner();
         P::Uhr* uhr_vorgabe = &P::Programmuhr();
+        P::Zwischenablage* ablage_vorgabe = &P::Programm_Zwischenablage();
         {
             Bildschirm_ersetzen a(&schirm1);
             Dialog_ersetzen b(&dialoge1);
             Tray_ersetzen c(&tray1);
             Schoner_ersetzen d(&schoner1);
             Uhr_ersetzen e(&uhr1);
+            Zwischenablage_ersetzen f(&ablage1);
             {
                 Bildschirm_ersetzen a2(&schirm2);
                 Dialog_ersetzen b2(&dialoge2);
                 Tray_ersetzen c2(&tray2);
                 Schoner_ersetzen d2(&schoner2);
                 Uhr_ersetzen e2(&uhr2);
+                Zwischenablage_ersetzen f2(&ablage2);
                 QCOMPARE(&P::Programm_Bildschirmleser(), &schirm2);
                 QCOMPARE(&P::Programm_Dialoge(), &dialoge2);
                 QCOMPARE(&P::Programm_Systray(), &tray2);
                 QCOMPARE(&P::Programm_Bildschirmschoner(), &schoner2);
                 QCOMPARE(&P::Programmuhr(), &uhr2);
+                QCOMPARE(&P::Programm_Zwischenablage(), &ablage2);
             }
             QCOMPARE(&P::Programm_Bildschirmleser(), &schirm1);
             QCOMPARE(&P::Programm_Dialoge(), &dialoge1);
             QCOMPARE(&P::Programm_Systray(), &tray1);
             QCOMPARE(&P::Programm_Bildschirmschoner(), &schoner1);
             QCOMPARE(&P::Programmuhr(), &uhr1);
+            QCOMPARE(&P::Programm_Zwischenablage(), &ablage1);
         }
         QCOMPARE(&P::Programm_Bildschirmleser(), leser_vorgabe);
         QCOMPARE(&P::Programm_Dialoge(), dialoge_vorgabe);
         QCOMPARE(&P::Programm_Systray(), tray_vorgabe);
         QCOMPARE(&P::Programm_Bildschirmschoner(), schoner_vorgabe);
         QCOMPARE(&P::Programmuhr(), uhr_vorgabe);
+        QCOMPARE(&P::Programm_Zwischenablage(), ablage_vorgabe);
         QVERIFY(P::Programmuhr_ersetzen(nullptr) == nullptr); // nothing left in place
     }
 

@@ -5,6 +5,7 @@
 #include "Tool_Screenshot_Drucken.h"
 #include "bildschirm_nicht_lesbar.h"
 #include "bildschirmleser.h"
+#include "zwischenablage.h"
 
 #include "Meldungsfenster.h"
 #include "datei_schreiben.h"
@@ -20,7 +21,6 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -239,8 +239,7 @@ void Tool_Screenshot::cmd_Kopieren_Click()
                                                             m_knoepfe[Kopieren]->setEnabled(true);
                                                             Button_Status_aktualisieren(true);
                                                         });
-    QGuiApplication::clipboard()->clear();
-    QGuiApplication::clipboard()->setImage(m_aufnahme);
+    plattform::Programm_Zwischenablage().bild_setzen(m_aufnahme);
 }
 
 void Tool_Screenshot::meldung(const QString& text)

@@ -4,12 +4,9 @@
 #include "Mod_Sprache.h"
 #include "Mod_Gebietsschema.h"
 #include "uhr.h"
+#include "zeitzonenquelle.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLocale>
-#include <QTextStream>
 #include <QTimeZone>
 
 #include <unicode/locid.h>
@@ -43,12 +40,6 @@ void melden(const QString& schluessel)
     const QString text = Sprachtext(abschnitt, schluessel);
     if (melder())
         melder()(text);
-}
-
-QString zoneinfo_ordner()
-{
-    const QString tzdir = qEnvironmentVariable("TZDIR");
-    return tzdir.isEmpty() ? QStringLiteral("/usr/share/zoneinfo") : tzdir;
 }
 
 // "/usr/share/zoneinfo/Europe/Berlin", "../usr/share/zoneinfo/posix/Europe/Berlin"
@@ -318,20 +309,8 @@ QString Systemzone_id_aus(const std::optional<QString>& tz, const QString& local
 
 QString Systemzone_id()
 {
-    std::optional<QString> tz;
-    if (qEnvironmentVariableIsSet("TZ"))
-        tz = qEnvironmentVariable("TZ");
-    QString ziel;
-    QString etc_timezone;
-    if (!tz) {
-        ziel = QFileInfo(QStringLiteral("/etc/localtime")).symLinkTarget();
-        if (ziel.isEmpty()) {
-            QFile f(QStringLiteral("/etc/timezone"));
-            if (f.open(QIODevice::ReadOnly))
-                etc_timezone = QString::fromUtf8(f.readLine());
-        }
-    }
-    return Systemzone_id_aus(tz, ziel, etc_timezone);
+    const plattform::Systemzonenangaben a = plattform::Programm_Zeitzonen().systemzone();
+    return Systemzone_id_aus(a.tz, a.localtime_ziel, a.etc_timezone);
 }
 
 QStringList Zeitzonen_auflisten()
@@ -339,17 +318,12 @@ QStringList Zeitzonen_auflisten()
     QStringList liste;
     // tzdata.zi names every zone ("Z") and every alias ("L"); only the zones
     // are listed, without the old System V names such as "EST5EDT".
-    QFile zi(QDir(zoneinfo_ordner()).filePath(QStringLiteral("tzdata.zi")));
-    if (zi.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QTextStream ein(&zi);
-        QString zeile;
-        while (ein.readLineInto(&zeile)) {
-            if (!zeile.startsWith(QLatin1String("Z ")))
-                continue;
-            const QString id = zeile.section(u' ', 1, 1, QString::SectionSkipEmpty);
-            if (id.contains(u'/'))
-                liste << id;
-        }
+    for (const QString& zeile : plattform::Programm_Zeitzonen().zonenliste()) {
+        if (!zeile.startsWith(QLatin1String("Z ")))
+            continue;
+        const QString id = zeile.section(u' ', 1, 1, QString::SectionSkipEmpty);
+        if (id.contains(u'/'))
+            liste << id;
     }
     if (liste.isEmpty()) {
         for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) {

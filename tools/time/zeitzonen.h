@@ -62,7 +62,8 @@ std::optional<Zonendaten> Zone_auswerten(const QString& id, const QDateTime& jet
 // The offset (minutes) of a zone at a moment; nothing for an unknown zone.
 std::optional<int> Offset_jetzt(const QString& id, const QDateTime& jetzt);
 
-// The system's zone as it is now, found afresh: TZ, else the link
+// The system's zone as it is now, found afresh from what the platform's zone
+// source reads (zeitzonenquelle.h): TZ, else the link
 // /etc/localtime (resolved to its IANA id), else /etc/timezone, else what Qt
 // reports. Empty when TZ names a zone that does not exist.
 QString Systemzone_id();
@@ -73,7 +74,8 @@ QString Systemzone_id();
 QString Systemzone_id_aus(const std::optional<QString>& tz, const QString& localtime_ziel,
                           const QString& etc_timezone);
 
-// Every canonical zone of the system's tzdata, sorted as the zone list shows it.
+// Every canonical zone of the system's tzdata (the zone source's
+// "tzdata.zi", else what Qt knows), sorted as the zone list shows it.
 QStringList Zeitzonen_auflisten();
 
 // The three slots: 1 system zone, 2 the world clock's zone, 3 the zone

@@ -5,13 +5,18 @@
 #include "Mod_Gebietsschema.h"
 #include "pfade.h"
 #include "zeitzonen_testhilfen.h"
+#include "fake_zeitzonen.h"
+#include "zeitzonenquelle.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace plmk;
 namespace V = Mod_Variablen;
 using testhilfen::TZ_setzen;
 using testhilfen::utc;
+using testhilfen::Fake_Zeitzonen;
+using testhilfen::Zeitzonen_ersetzen;
 
 namespace {
 
@@ -277,6 +282,61 @@ private slots:
             QCOMPARE(meldungen.first(), QStringLiteral("Error reading time zones!"));
         }
         Zeitzonen_Meldung_festlegen({});
+    }
+
+    // What the zone source reports is what counts: the link and the file
+    // come into play without TZ, and the list is the database's zones only.
+    void system_zone_and_list_follow_the_zone_source()
+    {
+        Fake_Zeitzonen quelle;
+        Zeitzonen_ersetzen ersatz(&quelle);
+        quelle.angaben.localtime_ziel = QStringLiteral("/usr/share/zoneinfo/Australia/Sydney");
+        QVERIFY(Systemzone_erfassen(1, utc(2025, 7, 1)));
+        QCOMPARE(Zonendaten_slot(1).id, QStringLiteral("Australia/Sydney"));
+        quelle.angaben.localtime_ziel.clear();
+        quelle.angaben.etc_timezone = QStringLiteral("Asia/Kathmandu\n");
+        QVERIFY(Systemzone_erfassen(1, utc(2025, 7, 1)));
+        QCOMPARE(Zonendaten_slot(1).Offset_aktuell(), 345);
+        quelle.angaben.tz = QStringLiteral("Asia/Kolkata");
+        QVERIFY(Systemzone_erfassen(1, utc(2025, 7, 1)));
+        QCOMPARE(Zonendaten_slot(1).id, QStringLiteral("Asia/Kolkata"));
+
+        quelle.zeilen = {QStringLiteral("# version 2025a"), QStringLiteral("Z Europe/Berlin 0:53:28 - LMT 1893 Ap"),
+                         QStringLiteral("Z EST5EDT -5 u E%sT"), QStringLiteral("L Asia/Kolkata Asia/Calcutta"),
+                         QStringLiteral("Z America/Argentina/Salta -4:21:40 - LMT 1894 O 31")};
+        QCOMPARE(Zeitzonen_auflisten(),
+                 QStringList({QStringLiteral("America/Argentina/Salta"), QStringLiteral("Europe/Berlin")}));
+    }
+
+    // The system's source reads TZ and the "tzdata.zi" of the TZDIR it is given.
+    void system_zone_source_reads_tz_and_tzdir()
+    {
+        QTemporaryDir ordner;
+        QFile zi(ordner.filePath(QStringLiteral("tzdata.zi")));
+        QVERIFY(zi.open(QIODevice::WriteOnly));
+        zi.write("# version test\r\nZ Europe/Testhausen 1 - TST\nL Europe/Testhausen Asia/Nebenname\n");
+        zi.close();
+        const QByteArray tzdir_alt = qgetenv("TZDIR");
+        const bool tzdir_war = qEnvironmentVariableIsSet("TZDIR");
+        qputenv("TZDIR", QFile::encodeName(ordner.path()));
+        const QStringList zeilen = plattform::System_Zeitzonen().zonenliste();
+        const QStringList liste = Zeitzonen_auflisten();
+        qputenv("TZDIR", QFile::encodeName(ordner.filePath(QStringLiteral("fehlt"))));
+        const QStringList ohne = plattform::System_Zeitzonen().zonenliste();
+        tzdir_war ? qputenv("TZDIR", tzdir_alt) : qunsetenv("TZDIR");
+        QCOMPARE(zeilen, QStringList({QStringLiteral("# version test"), QStringLiteral("Z Europe/Testhausen 1 - TST"),
+                                      QStringLiteral("L Europe/Testhausen Asia/Nebenname")}));
+        QCOMPARE(liste, QStringList{QStringLiteral("Europe/Testhausen")});
+        QVERIFY(ohne.isEmpty());
+
+        {
+            TZ_setzen tz(QByteArray(":Europe/Dublin"));
+            const plattform::Systemzonenangaben a = plattform::System_Zeitzonen().systemzone();
+            QCOMPARE(a.tz, std::optional(QStringLiteral(":Europe/Dublin")));
+            QVERIFY(a.localtime_ziel.isEmpty() && a.etc_timezone.isEmpty()); // not read with TZ set
+        }
+        TZ_setzen ohne_tz(std::nullopt);
+        QVERIFY(!plattform::System_Zeitzonen().systemzone().tz);
     }
 
     void zone_list()

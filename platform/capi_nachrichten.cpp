@@ -4,14 +4,33 @@ namespace plmk::capi {
 
 namespace {
 
-quint16 wort(QByteArrayView n, qsizetype i)
+// Header and the PLCI (or controller) every message the monitor sends starts
+// with; `rest` zero bytes follow.
+QByteArray bauen(quint16 appl_id, quint8 befehl, quint8 unterbefehl, quint16 nummer, quint32 adresse, int rest)
+{
+    QByteArray p;
+    p.reserve(4 + rest);
+    doppelwort_anhaengen(p, adresse);
+    p.append(QByteArray(rest, '\0'));
+    return Nachricht(appl_id, befehl, unterbefehl, nummer, p);
+}
+
+void doppelwort_setzen(QByteArray& b, int i, quint32 d)
+{
+    for (int k = 0; k < 4; ++k)
+        b[i + k] = char((d >> (8 * k)) & 0xFF);
+}
+
+} // namespace
+
+quint16 wort_lesen(QByteArrayView n, qsizetype i)
 {
     return quint16(quint8(n[i]) | (quint8(n[i + 1]) << 8));
 }
 
-quint32 doppelwort(QByteArrayView n, qsizetype i)
+quint32 doppelwort_lesen(QByteArrayView n, qsizetype i)
 {
-    return wort(n, i) | (quint32(wort(n, i + 2)) << 16);
+    return wort_lesen(n, i) | (quint32(wort_lesen(n, i + 2)) << 16);
 }
 
 void wort_anhaengen(QByteArray& b, quint16 w)
@@ -26,38 +45,18 @@ void doppelwort_anhaengen(QByteArray& b, quint32 d)
     wort_anhaengen(b, quint16(d >> 16));
 }
 
-// Header and the PLCI (or controller) every message built here starts with;
-// `rest` zero bytes follow and Total length counts them.
-QByteArray bauen(quint16 appl_id, quint8 befehl, quint8 unterbefehl, quint16 nummer, quint32 adresse, int rest)
+QByteArray Nachricht(quint16 appl_id, quint8 befehl, quint8 unterbefehl, quint16 nummer, QByteArrayView parameter)
 {
     QByteArray b;
-    b.reserve(12 + rest);
-    wort_anhaengen(b, quint16(12 + rest));
+    b.reserve(Kopflaenge + parameter.size());
+    wort_anhaengen(b, quint16(Kopflaenge + parameter.size()));
     wort_anhaengen(b, appl_id);
     b.append(char(befehl));
     b.append(char(unterbefehl));
     wort_anhaengen(b, nummer);
-    doppelwort_anhaengen(b, adresse);
-    b.append(QByteArray(rest, '\0'));
+    b.append(parameter);
     return b;
 }
-
-void doppelwort_setzen(QByteArray& b, int i, quint32 d)
-{
-    for (int k = 0; k < 4; ++k)
-        b[i + k] = char((d >> (8 * k)) & 0xFF);
-}
-
-// Digits of a called number as the network sends them (IA5 digits, * and #).
-bool ziffern(QByteArrayView z)
-{
-    for (char c : z)
-        if (!((c >= '0' && c <= '9') || c == '*' || c == '#'))
-            return false;
-    return true;
-}
-
-} // namespace
 
 QByteArray Listen_Req(quint16 appl_id)
 {
@@ -93,6 +92,14 @@ QByteArray Disconnect_Resp(quint16 appl_id, quint16 nummer, quint32 plci)
     return bauen(appl_id, Befehl_Disconnect, Resp, nummer, plci, 0);
 }
 
+bool nummernziffern(QByteArrayView z)
+{
+    for (char c : z)
+        if (!((c >= '0' && c <= '9') || c == '*' || c == '#'))
+            return false;
+    return true;
+}
+
 QString Lesefehler_Text(Lesefehler f)
 {
     switch (f) {
@@ -110,11 +117,11 @@ Lesefehler Kopf_lesen(QByteArrayView n, Kopf* kopf)
     if (n.size() < Kopflaenge)
         return Lesefehler::Zu_kurz;
     Kopf k;
-    k.laenge = wort(n, 0);
-    k.appl_id = wort(n, 2);
+    k.laenge = wort_lesen(n, 0);
+    k.appl_id = wort_lesen(n, 2);
     k.befehl = quint8(n[4]);
     k.unterbefehl = quint8(n[5]);
-    k.nummer = wort(n, 6);
+    k.nummer = wort_lesen(n, 6);
     if (k.laenge < Kopflaenge)
         return Lesefehler::Verstuemmelt;
     if (k.laenge > n.size())
@@ -130,7 +137,7 @@ bool Adresse_lesen(QByteArrayView n, quint32* adresse)
 {
     if (n.size() < 12)
         return false;
-    *adresse = doppelwort(n, 8);
+    *adresse = doppelwort_lesen(n, 8);
     return true;
 }
 
@@ -152,7 +159,7 @@ Lesefehler Rufnummern_lesen(QByteArrayView p, Rufnummern* r)
     if (i2 + 1 + l2 > p.size())
         return Lesefehler::Verstuemmelt;
     const QByteArrayView nummer = l2 >= 3 ? p.sliced(i2 + 3, l2 - 2) : QByteArrayView();
-    if (!ziffern(msn) || msn.size() > Nummer_hoechstens || !anrufernummer_gueltig(QString::fromLatin1(nummer)))
+    if (!nummernziffern(msn) || msn.size() > Nummer_hoechstens || !anrufernummer_gueltig(QString::fromLatin1(nummer)))
         return Lesefehler::Verstuemmelt;
 
     QString anrufer;
@@ -182,13 +189,24 @@ Lesefehler Rufnummern_lesen(QByteArrayView p, Rufnummern* r)
     return Lesefehler::Keiner;
 }
 
+namespace {
+// The PLCI (or controller) and the word after it, the start of every
+// indication and confirmation read here.
+Lesefehler adresse_und_wort(QByteArrayView n, quint32* adresse, quint16* wert)
+{
+    if (n.size() < 14)
+        return Lesefehler::Abgeschnitten;
+    *adresse = doppelwort_lesen(n, 8);
+    *wert = wort_lesen(n, 12);
+    return Lesefehler::Keiner;
+}
+} // namespace
+
 Lesefehler Connect_Ind_lesen(QByteArrayView n, Connect_Ind* c)
 {
     // PLCI and CIP value, then the structs.
-    if (n.size() < 14)
-        return Lesefehler::Abgeschnitten;
-    c->plci = doppelwort(n, 8);
-    c->cip = wort(n, 12);
+    if (const Lesefehler f = adresse_und_wort(n, &c->plci, &c->cip); f != Lesefehler::Keiner)
+        return f;
     const QByteArrayView p = n.sliced(14, qMin<qsizetype>(n.size() - 14, Parametertext_hoechstens));
     c->parametertext = p.toByteArray();
     return Rufnummern_lesen(p, &c->nummern);
@@ -196,20 +214,12 @@ Lesefehler Connect_Ind_lesen(QByteArrayView n, Connect_Ind* c)
 
 Lesefehler Disconnect_Ind_lesen(QByteArrayView n, Disconnect_Ind* d)
 {
-    if (n.size() < 14)
-        return Lesefehler::Abgeschnitten;
-    d->plci = doppelwort(n, 8);
-    d->grund = wort(n, 12);
-    return Lesefehler::Keiner;
+    return adresse_und_wort(n, &d->plci, &d->grund);
 }
 
 Lesefehler Bestaetigung_lesen(QByteArrayView n, Bestaetigung* b)
 {
-    if (n.size() < 14)
-        return Lesefehler::Abgeschnitten;
-    b->adresse = doppelwort(n, 8);
-    b->info = wort(n, 12);
-    return Lesefehler::Keiner;
+    return adresse_und_wort(n, &b->adresse, &b->info);
 }
 
 } // namespace plmk::capi

@@ -1,6 +1,6 @@
 #pragma once
-// The CAPI 2.0 messages the call monitor builds and reads, byte by byte,
-// little-endian: a header of Total length (16 bit), ApplID (16), Command (8),
+// The CAPI 2.0 messages the call monitor and the scripted adapter build and
+// read, byte by byte, little-endian: a header of Total length (16 bit), ApplID (16), Command (8),
 // Subcommand (8), Message number (16), then the parameters. A "struct" is a
 // length byte followed by that many bytes. Every read is checked against the
 // bytes received: a message that is short, cut off, longer than its length
@@ -29,8 +29,26 @@ inline constexpr int Kopflaenge = 8;
 inline constexpr int Parametertext_hoechstens = 100;
 // A number longer than this means a garbled message.
 using plmk::Nummer_hoechstens;
-// DISCONNECT_IND reason: another telephone took the call (Q.850 cause 26).
+// DISCONNECT_IND reasons: normal call clearing (Q.850 cause 16); another
+// telephone took the call (cause 26, non-selected user clearing).
+inline constexpr quint16 Grund_normal = 0x3490;
 inline constexpr quint16 Grund_anderswo_angenommen = 0x349A;
+// A confirmation's Info: the request does not fit the call's state.
+inline constexpr quint16 Falscher_Zustand = 0x2001;
+
+// Little-endian words and double words. The readers expect the bytes to be
+// there; the caller checks the length first.
+quint16 wort_lesen(QByteArrayView n, qsizetype i);
+quint32 doppelwort_lesen(QByteArrayView n, qsizetype i);
+void wort_anhaengen(QByteArray& b, quint16 w);
+void doppelwort_anhaengen(QByteArray& b, quint32 d);
+
+// Digits of a called number as the network sends them (IA5 digits, * and #).
+bool nummernziffern(QByteArrayView z);
+
+// A whole message: the header with Total length counted, then the parameters.
+QByteArray Nachricht(quint16 appl_id, quint8 befehl, quint8 unterbefehl, quint16 nummer,
+                     QByteArrayView parameter);
 
 struct Kopf {
     quint16 laenge = 0;

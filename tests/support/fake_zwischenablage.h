@@ -1,0 +1,21 @@
+#pragma once
+// A clipboard that keeps every picture put on it, in order.
+// Zwischenablage_ersetzen puts it in place for a scope.
+
+#include "ersatz.h"
+#include "zwischenablage.h"
+
+#include <QList>
+
+namespace plmk::testhilfen {
+
+class Fake_Zwischenablage : public plattform::Zwischenablage {
+public:
+    QList<QImage> bilder;
+
+    void bild_setzen(const QImage& bild) override { bilder.append(bild); }
+};
+
+using Zwischenablage_ersetzen = Ersatz<plattform::Zwischenablage, &plattform::Zwischenablage_ersetzen>;
+
+} // namespace plmk::testhilfen
