@@ -164,11 +164,11 @@ private:
         QFile& f = *m_dateien[size_t(it->datei)];
         if ((!f.isOpen() && !f.open(QIODevice::ReadOnly)) || !f.seek(it->datei_byte + (sektor - it->start) * Cd_Sektor_Bytes)
             || f.read(ziel, Cd_Sektor_Bytes) != Cd_Sektor_Bytes) {
-            // Removed or cut short since the sheet was read: playing stops
-            // there. Told once per file.
+            // Removed or cut short since the sheet was read: the read ends
+            // there, and the player goes on where it can. Told once per file.
             if (!m_gemeldet[size_t(it->datei)]) {
                 m_gemeldet[size_t(it->datei)] = true;
-                qWarning("CD image: the file %s cannot be read at sector %lld (%s); playing stops there",
+                qWarning("CD image: the file %s cannot be read at sector %lld (%s); the track ends there",
                          qPrintable(f.fileName()), static_cast<long long>(sektor),
                          qPrintable(f.isOpen() ? QStringLiteral("cut short or damaged") : f.errorString()));
             }

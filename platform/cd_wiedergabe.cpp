@@ -463,9 +463,10 @@ void Cd_Wiedergabe::Innen::arbeiten(Sitzung& s)
             const auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE
                                                  | PA_STREAM_ADJUST_LATENCY
                                                  | (b.spielt ? 0 : PA_STREAM_START_CORKED));
-            // A short buffer keeps seeks and pauses quick; the position
-            // takes it off anyway.
-            st = pulse::abspielstrom(ml, ctx, "CD", cd_format, p, 250000, flags, halt, 3000);
+            // A second on the server rides out a worker or a server kept
+            // waiting on a busy machine; seeks and pauses stay quick (a seek
+            // flushes it, a pause corks it), and the position takes it off.
+            st = pulse::abspielstrom(ml, ctx, "CD", cd_format, p, 1000000, flags, halt, 3000);
             pa_proplist_free(p);
             if (!st) {
                 if (s.halt)

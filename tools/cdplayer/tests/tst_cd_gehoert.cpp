@@ -327,7 +327,9 @@ private slots:
     {
         QTest::addColumn<QString>("schritte");
         QTest::addColumn<QList<int>>("gehoert");
-        QTest::newRow("play") << "cmdPlay, hoeren 440, titel 1, merken, hoeren 440, versatz 150"
+        // The position moves with what is heard: on a busy machine the
+        // server may fall behind the wall clock by a few tens of ms.
+        QTest::newRow("play") << "cmdPlay, hoeren 440, titel 1, merken, hoeren 440, versatz 100"
                               << QList<int>{440};
         QTest::newRow("pause and resume where it stood")
             << "cmdPlay, hoeren 440, cmdPause, stille, steht, merken, cmdPlay, versatz 0, hoeren 440, titel 1"
