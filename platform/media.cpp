@@ -41,6 +41,8 @@ QString Medienbefehl::text() const
     case Art::Cd_Tuer_auf: return QStringLiteral("set cdaudio door open");
     case Art::Cd_Tuer_zu: return QStringLiteral("set cdaudio door closed");
     case Art::Cd_Abspielen_ab: return QStringLiteral("play cdaudio from ") + n;
+    case Art::Cd_Abspielen_von_bis:
+        return QStringLiteral("play cdaudio from ") + n + QStringLiteral(" to ") + QString::number(bis);
     case Art::Cd_Abspielen: return QStringLiteral("play cdaudio");
     case Art::Cd_Laenge: return QStringLiteral("status cdaudio length");
     case Art::Cd_Titelzahl: return QStringLiteral("status cdaudio number of tracks");

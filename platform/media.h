@@ -32,6 +32,7 @@ struct Medienbefehl {
         Cd_Tuer_auf,         // "set cdaudio door open"
         Cd_Tuer_zu,          // "set cdaudio door closed"
         Cd_Abspielen_ab,     // "play cdaudio from " N
+        Cd_Abspielen_von_bis, // "play cdaudio from " N " to " M: the drive stops at M by itself
         Cd_Abspielen,        // "play cdaudio"
         Cd_Laenge,           // "status cdaudio length"
         Cd_Titelzahl,        // "status cdaudio number of tracks"
@@ -48,6 +49,7 @@ struct Medienbefehl {
     QString pfad;       // Oeffnen: the file (empty when it does not exist)
     QString geraetetyp; // Oeffnen: device type from the extension
     qint64 zahl = 0;    // start in ms, track number
+    qint64 bis = 0;     // Cd_Abspielen_von_bis: the end in ms
 
     static Medienbefehl Stop(const QString& alias) { return mit(Art::Stop, alias); }
     static Medienbefehl Schliessen(const QString& alias) { return mit(Art::Schliessen, alias); }
@@ -62,6 +64,12 @@ struct Medienbefehl {
     static Medienbefehl Abspielen_ab(const QString& alias, qint64 ms) { return mit(Art::Abspielen_ab, alias, ms); }
     static Medienbefehl Ziel_setzen(const QString& alias) { return mit(Art::Ziel_setzen, alias); }
     static Medienbefehl Cd(Art art, qint64 zahl = 0) { return mit(art, {}, zahl); }
+    static Medienbefehl Cd_von_bis(qint64 von_ms, qint64 bis_ms)
+    {
+        Medienbefehl b = mit(Art::Cd_Abspielen_von_bis, {}, von_ms);
+        b.bis = bis_ms;
+        return b;
+    }
     static Medienbefehl mit(Art art, const QString& alias, qint64 zahl = 0)
     {
         Medienbefehl b;

@@ -32,6 +32,10 @@ qint64 Cd_Befehl_ausfuehren(Cdlaufwerk& lw, const Medienbefehl& b)
     case A::Cd_Abspielen_ab:
         lw.abspielen(b.zahl, -1);
         return 0;
+    case A::Cd_Abspielen_von_bis:
+        // A range that ends before it starts would play to the disc's end.
+        lw.abspielen(b.zahl, std::max<qint64>(b.zahl, b.bis));
+        return 0;
     case A::Cd_Tuer_auf:
         lw.tuer_oeffnen();
         return 0;

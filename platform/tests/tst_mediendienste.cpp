@@ -30,10 +30,12 @@ Cd_Inhalt drei_titel()
     return testhilfen::Testdisc({0, 15000, 30000}, 45000);
 }
 
-Medienbefehl befehl(A art, const QString& alias, qint64 zahl)
+Medienbefehl befehl(A art, const QString& alias, qint64 zahl, qint64 bis = 0)
 {
     if (art == A::Oeffnen)
         return Medienbefehl::Oeffnen(QStringLiteral("/a/b.wav"), QStringLiteral("waveaudio"), alias);
+    if (art == A::Cd_Abspielen_von_bis)
+        return Medienbefehl::Cd_von_bis(zahl, bis);
     return art >= A::Cd_Oeffnen ? Medienbefehl::Cd(art, zahl) : Medienbefehl::mit(art, alias, zahl);
 }
 
@@ -42,7 +44,7 @@ QList<Medienbefehl> alle_befehle()
 {
     QList<Medienbefehl> alle;
     for (int a = int(A::Stop); a <= int(A::Cd_Geschwindigkeit); ++a)
-        alle.append(befehl(A(a), QStringLiteral("Alarm"), 1));
+        alle.append(befehl(A(a), QStringLiteral("Alarm"), 1, 2));
     return alle;
 }
 
@@ -62,10 +64,11 @@ private slots:
         QTest::addColumn<QString>("ziel");
         QTest::addColumn<QString>("aufruf");
         QTest::addColumn<qint64>("antwort");
+        QTest::addColumn<qint64>("bis");
         const auto z = [](const char* name, A art, const char* alias, qint64 zahl, const char* ziel,
-                          const char* aufruf, qint64 antwort) {
+                          const char* aufruf, qint64 antwort, qint64 bis = 0) {
             QTest::newRow(name) << int(art) << QString::fromLatin1(alias) << zahl << QString::fromLatin1(ziel)
-                                << QString::fromLatin1(aufruf) << antwort;
+                                << QString::fromLatin1(aufruf) << antwort << bis;
         };
         z("stop Alarm", A::Stop, "Alarm", 0, "klang", "", 0);
         z("close Countdown", A::Schliessen, "Countdown", 0, "klang", "", 0);
@@ -80,6 +83,9 @@ private slots:
         z("stop cdaudio pauses", A::Cd_Stop, "", 0, "cd", "pause", 0);
         z("play cdaudio resumes", A::Cd_Abspielen, "", 0, "cd", "fortsetzen", 0);
         z("play from, to the end", A::Cd_Abspielen_ab, "", 183000, "cd", "abspielen 183000 -1", 0);
+        z("play from, to", A::Cd_Abspielen_von_bis, "", 183000, "cd", "abspielen 183000 402000", 0, 402000);
+        z("play from, to before the start: nothing", A::Cd_Abspielen_von_bis, "", 183000, "cd",
+          "abspielen 183000 183000", 0, -1);
         z("door open", A::Cd_Tuer_auf, "", 0, "cd", "tuer_oeffnen", 0);
         z("door closed", A::Cd_Tuer_zu, "", 0, "cd", "tuer_schliessen", 0);
         z("length", A::Cd_Laenge, "", 0, "cd", "", 599986);
@@ -102,6 +108,7 @@ private slots:
         QFETCH(QString, ziel);
         QFETCH(QString, aufruf);
         QFETCH(qint64, antwort);
+        QFETCH(qint64, bis);
         testhilfen::Stumm klang;
         testhilfen::Klaenge_ersetzt klang_ersatz{klang};
         testhilfen::Test_Cdlaufwerk laufwerk;
@@ -110,7 +117,7 @@ private slots:
         Medienrouter router;
         Medienrekorder rekorder(&router);
 
-        const Medienbefehl b = befehl(A(art), alias, zahl);
+        const Medienbefehl b = befehl(A(art), alias, zahl, bis);
         QCOMPARE(rekorder.senden(b), antwort);
 
         QCOMPARE(rekorder.befehle(), QStringList{b.text()});
@@ -139,6 +146,15 @@ private slots:
         cd(A::Cd_Abspielen);
         laufwerk.weiter(1000);
         QCOMPARE(cd(A::Cd_Position), 208000);
+
+        // A range keeps its end over a pause: the drive stops there by itself.
+        r.senden(Medienbefehl::Cd_von_bis(202000, 210000));
+        laufwerk.weiter(5000);
+        cd(A::Cd_Stop);
+        cd(A::Cd_Abspielen);
+        laufwerk.weiter(5000);
+        QCOMPARE(cd(A::Cd_Position), 210000);
+        QCOMPARE(cd(A::Cd_Zustand), qint64(Cd_Modus::Gestoppt));
 
         cd(A::Cd_Tuer_auf);
         for (A frage : {A::Cd_Laenge, A::Cd_Titelzahl, A::Cd_Position, A::Cd_Aktueller_Titel})

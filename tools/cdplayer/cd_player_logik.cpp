@@ -32,7 +32,11 @@ CD_Player_Logik::CD_Player_Logik(plattform::Mediengeraet* geraet) : m_geraet(ger
 
 qint64 CD_Player_Logik::senden(Art art, qint64 zahl)
 {
-    const plattform::Medienbefehl b = plattform::Medienbefehl::Cd(art, zahl);
+    return senden(plattform::Medienbefehl::Cd(art, zahl));
+}
+
+qint64 CD_Player_Logik::senden(const plattform::Medienbefehl& b)
+{
     return m_geraet ? m_geraet->senden(b) : Medienrekorder().senden(b);
 }
 
@@ -143,7 +147,9 @@ void CD_Player_Logik::Timer_CD_Player_Position()
     const UDT_Track& t = Tracks[iTrack - 1];
     // Positions count from the disc's lead-in, its length does not: the
     // disc ends at the first track's start plus its length.
-    const bool am_ende = p >= t.lStart + t.lLength || p >= Tracks.front().lStart + laenge;
+    // A drive stopped at the end of the range it was sent has played it out.
+    const bool am_ende = p >= t.lStart + t.lLength || p >= Tracks.front().lStart + laenge
+        || (m_bereich_ende >= 0 && p >= m_bereich_ende);
     if (!am_ende && !bPaused
         && senden(Art::Cd_Zustand) == qint64(plattform::Cd_Modus::Gestoppt)) {
         // The drive stopped inside the track: it could not read on (a file
@@ -185,10 +191,11 @@ void CD_Player_Logik::titelende(qint64 p, qint64 laenge)
     m_fehlversuche = 0;
     const int vorher = iTrack;
     const int track = playlist.Next_Track_Playlist(true, false, modi);
-    // The drive plays on to the disc's end: where the playlist goes on with
-    // the next track on the disc, that track is already playing, without a
-    // seek that would throw away the buffered sound.
-    const bool laeuft_weiter = track == vorher + 1 && ist_track(track) && modi.Mode_Repeat1 != an
+    // The range sent runs on where the playlist goes on with the next track
+    // on the disc: where it still covers that track, the track is already
+    // playing, without a seek that would throw away the buffered sound.
+    const bool im_bereich = m_bereich_ende < 0 || m_bereich_ende > lStart(track);
+    const bool laeuft_weiter = track == vorher + 1 && ist_track(track) && modi.Mode_Repeat1 != an && im_bereich
         && p < Tracks.front().lStart + laenge && p < lStart(track) + lLength(track);
     if (laeuft_weiter) {
         iTrack = track;
@@ -238,9 +245,34 @@ void CD_Player_Logik::cmdAus()
 
 void CD_Player_Logik::abspielen_ab(qint64 ms)
 {
-    senden(Art::Cd_Abspielen_ab, std::max<qint64>(0, ms));
+    // Where the playlist jumps, the drive stops at the run's end by itself:
+    // played on to the disc's end, the next track on the disc would be heard
+    // until the position watch noticed.
+    const qint64 von = std::max<qint64>(0, ms);
+    m_bereich_ende = lauf_ende();
+    if (m_bereich_ende < 0)
+        senden(Art::Cd_Abspielen_ab, von);
+    else
+        senden(plattform::Medienbefehl::Cd_von_bis(von, m_bereich_ende));
     bPlaying = true;
     bPaused = false;
+}
+
+qint64 CD_Player_Logik::lauf_ende() const
+{
+    if (!ist_track(iTrack))
+        return -1;
+    // The same track again, another one, the wrap of repeat all: each a jump.
+    int pos = playlist.Playlist_Pos;
+    int track = iTrack;
+    while (track < iTracks) {
+        const int p = playlist.Pos_danach(pos, true, false, modi);
+        if (p <= pos || playlist.Track_an(p) != track + 1)
+            return lStart(track) + lLength(track);
+        pos = p;
+        ++track;
+    }
+    return -1;
 }
 
 void CD_Player_Logik::lesegeschwindigkeit_senden()

@@ -184,6 +184,7 @@ private:
     plattform::Mediengeraet* m_geraet;
 
     qint64 senden(plattform::Medienbefehl::Art art, qint64 zahl = 0);
+    qint64 senden(const plattform::Medienbefehl& befehl);
     // Asks the drive for the read speed of the setting "Lesegeschwindigkeit".
     void lesegeschwindigkeit_senden();
     bool ist_track(int track) const { return track >= 1 && track <= iTracks; }
@@ -196,7 +197,14 @@ private:
     void nicht_lesbar();
     int m_fehlversuche = 0; // tracks in a row the drive could not read
     void schritt_aktion(bool vor, bool zurueck);
+    // Plays the current track (iTrack at the playlist's place) from ms, as
+    // far as the playlist runs on along the disc.
     void abspielen_ab(qint64 ms);
+    // Where that run ends: the end of the last of the entries from the
+    // current place on that each hold the next track on the disc; -1 where
+    // it reaches the disc's end.
+    qint64 lauf_ende() const;
+    qint64 m_bereich_ende = -1; // the end of the range sent; -1: the disc's end
     void anzeigen(int flag);
     void modus_anzeigen();
 };

@@ -181,22 +181,28 @@ void CD_Playlist::Programlist_to_Playlist()
 
 int CD_Playlist::Next_Track_Playlist(bool next, bool prev, const CD_Modi& modi)
 {
+    Playlist_Pos = Pos_danach(Playlist_Pos, next, prev, modi);
+    return Track_an(Playlist_Pos);
+}
+
+int CD_Playlist::Pos_danach(int p0, bool next, bool prev, const CD_Modi& modi) const
+{
     const int n = int(List_Playlist.size());
-    const int p0 = Playlist_Pos;
+    int p = p0;
     if (p0 <= 0) {
-        Playlist_Pos = 1;
+        p = 1;
     } else if (next) {
         if (p0 < n - 1)
-            Playlist_Pos = p0 + 1;
+            p = p0 + 1;
         else
-            Playlist_Pos = modi.Mode_RepeatAll == an ? 1 : 0;
+            p = modi.Mode_RepeatAll == an ? 1 : 0;
     } else if (prev) {
         // The previous track wraps whatever the repeat mode.
-        Playlist_Pos = Playlist_Pos == 1 ? n - 1 : Playlist_Pos - 1;
+        p = p0 == 1 ? n - 1 : p0 - 1;
     }
     if (modi.Mode_Repeat1 == an)
-        Playlist_Pos = p0;
-    return Track_an(Playlist_Pos);
+        p = p0;
+    return p;
 }
 
 int CD_Playlist::Pos_Track_in_Playlist(int track) const

@@ -88,6 +88,9 @@ public:
     // Moves Playlist_Pos by the rules of next (next) or previous (prev) and
     // returns the track there; 0 tells the caller to stop.
     int Next_Track_Playlist(bool next, bool prev, const CD_Modi& modi);
+    // The position Next_Track_Playlist() would move to from pos, without
+    // moving; 0 for none.
+    int Pos_danach(int pos, bool next, bool prev, const CD_Modi& modi) const;
     // The last playlist position holding the track, 0 if none.
     int Pos_Track_in_Playlist(int track) const;
     bool Track_in_Playlist(int track) const;

@@ -126,6 +126,7 @@ private slots:
         z("door closed", A::Cd_Tuer_zu, 0, "set cdaudio door closed");
         z("cd play from", A::Cd_Abspielen_ab, 183000, "play cdaudio from 183000");
         z("cd play", A::Cd_Abspielen, 0, "play cdaudio");
+        z("cd play from, to", A::Cd_Abspielen_von_bis, 183000, "play cdaudio from 183000 to 362000");
         z("length", A::Cd_Laenge, 0, "status cdaudio length");
         z("tracks", A::Cd_Titelzahl, 0, "status cdaudio number of tracks");
         z("position", A::Cd_Position, 0, "status cdaudio position");
@@ -143,6 +144,8 @@ private slots:
         Medienbefehl b = Medienbefehl::mit(A(art), QStringLiteral("Alarm"), zahl);
         if (A(art) >= A::Cd_Oeffnen)
             b = Medienbefehl::Cd(A(art), zahl);
+        if (A(art) == A::Cd_Abspielen_von_bis)
+            b = Medienbefehl::Cd_von_bis(zahl, 362000);
         QCOMPARE(b.text(), text);
         QCOMPARE(b.ist_abfrage(), text.startsWith(QLatin1String("status ")));
     }

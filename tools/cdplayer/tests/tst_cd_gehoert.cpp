@@ -560,6 +560,67 @@ private slots:
         }
     }
 
+    // A program that leaves out the next track on the disc: the drive stops
+    // at the end of the run it was sent, so not even a few ms of the track
+    // left out are heard before the jump (or the program's end). By the
+    // image drive and by the libcdio drive.
+    void programm_ohne_naechsten_titel_data()
+    {
+        QTest::addColumn<QString>("laufwerk");
+        QTest::addColumn<QList<int>>("programm");
+        QTest::addColumn<QList<int>>("gehoert");
+        for (const char* lw : {"image", "libcdio"}) {
+            const QString l = QString::fromLatin1(lw);
+            QTest::addRow("%s: program 1 3", lw) << l << QList<int>{1, 3} << QList<int>{toene[0], toene[2]};
+            QTest::addRow("%s: program 1", lw) << l << QList<int>{1} << QList<int>{toene[0]};
+        }
+    }
+    void programm_ohne_naechsten_titel()
+    {
+        QFETCH(QString, laufwerk);
+        QFETCH(QList<int>, programm);
+        QFETCH(QList<int>, gehoert);
+        const QString cue = drei_toene_nahtlos(m_fall->ordner());
+        if (laufwerk == u"libcdio") {
+            m_lw = &m_fall->laufwerk_einsetzen(plattform::Cd_Geraet_oeffnen(QFile::encodeName(cue)));
+            QTRY_VERIFY_WITH_TIMEOUT(m_lw->medium_da(), 5000);
+        } else {
+            m_lw = &m_fall->laufwerk_einsetzen(std::make_unique<plattform::Abbild_Laufwerk>(cue));
+        }
+        const std::unique_ptr<Tool_CD_Player> panel(panel_an(3)); // gone before the drive, also when a check fails
+        Tool_CD_Player* p = panel.get();
+        CD_Player_Logik& l = p->logik();
+        QCOMPARE(l.iTracks, 3);
+        QCOMPARE(l.modi.wiederholung(), CD_Modi::Wiederholung::Aus);
+        l.mnuProgram_edit();
+        for (int zeile = 0; zeile < l.programm.zeilen.size(); ++zeile)
+            l.Programm_ankreuzen(zeile, programm.contains(l.programm.zeilen[zeile].track));
+        l.Programm_schliessen();
+        auto* a = p->findChild<QAction*>(QStringLiteral("mnuCD_Player_cmd_Program_an"));
+        QVERIFY(a && a->isEnabled());
+        a->trigger();
+        QCOMPARE(l.modi.Mode_Program, QStringLiteral("An"));
+
+        Pulse_Mitschnitt band(m_senke->name);
+        QVERIFY(band.da());
+        m_ohr->leeren();
+        knopf(p, QStringLiteral("cmdPlay"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!l.bPlaying, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_ohr->jetzt(), 0, 2000);
+        QTest::qWait(200);
+        QCOMPARE(toene_gehoert(*m_ohr), gehoert);
+        // Told to the period: a stretch of track 2's tone longer than a
+        // seam's odd crossing is track 2 heard.
+        const Runs r = laeufe_von(band.stoppen());
+        QVERIFY(!r.laeufe.isEmpty());
+        for (const Lauf& t : r.laeufe)
+            QVERIFY2(t.hz != toene[1] || t.sekunden() < 0.010,
+                     qPrintable(QStringLiteral("%1 Hz heard for %2 ms at %3 s")
+                                    .arg(t.hz)
+                                    .arg(t.sekunden() * 1000)
+                                    .arg(double(t.von) / Pulse_Mitschnitt::Abtastrate)));
+    }
+
     // A file of the image removed or cut short while the disc plays: the
     // player goes on with the next track it can read, or stops; the log
     // tells why, once for each file.

@@ -31,6 +31,11 @@ plattform::Cd_Inhalt disc_a()
 {
     return Testdisc({0, 13500, 27000}, 40500);
 }
+// Five tracks of three minutes: starts 2000, 182000, 362000, 542000, 722000 ms.
+plattform::Cd_Inhalt disc_fuenf()
+{
+    return Testdisc({0, 13500, 27000, 40500, 54000}, 67500);
+}
 // Another disc, two tracks.
 plattform::Cd_Inhalt disc_b()
 {
@@ -225,7 +230,7 @@ private slots:
             << "prog23" << "play, weiter 180050, pos" << "abspielen 182000 -1" << QList<int>{1, 0, 3, 2}
             << qint64(362050);
         QTest::newRow("a program's jump seeks")
-            << "prog13" << "play, weiter 180050, pos" << "abspielen 2000 -1|abspielen 362000 -1"
+            << "prog13" << "play, weiter 180050, pos" << "abspielen 2000 182000|abspielen 362000 -1"
             << QList<int>{1, 0, 3, 2} << qint64(362000);
         QTest::newRow("the position watch waits before the end")
             << "" << "play, weiter 179999, pos" << "abspielen 2000 -1" << QList<int>{1, 0, 1, 1} << qint64(181999);
@@ -239,10 +244,10 @@ private slots:
             << "alle" << "waehle 3, weiter 200000, pos" << "abspielen 362000 -1|abspielen 2000 -1"
             << QList<int>{1, 0, 1, 1} << qint64(2000);
         QTest::newRow("repeat one: the track plays again")
-            << "eins" << "waehle 2, weiter 180000, pos" << "abspielen 182000 -1|abspielen 182000 -1"
+            << "eins" << "waehle 2, weiter 180000, pos" << "abspielen 182000 362000|abspielen 182000 362000"
             << QList<int>{1, 0, 2, 2} << qint64(182000);
         QTest::newRow("repeat one: next keeps the track")
-            << "eins" << "waehle 2, next" << "abspielen 182000 -1|abspielen 182000 -1" << QList<int>{1, 0, 2, 2}
+            << "eins" << "waehle 2, next" << "abspielen 182000 362000|abspielen 182000 362000" << QList<int>{1, 0, 2, 2}
             << qint64(182000);
         QTest::newRow("intro 3 s: still playing after 3.501 s")
             << "intro3" << "play, weiter 3501, pos" << "abspielen 2000 -1" << QList<int>{1, 0, 1, 1} << qint64(5501);
@@ -259,11 +264,11 @@ private slots:
         for (const char* folge : {"tick, pos", "pos, tick"}) {
             const QString f = QString::fromLatin1(folge);
             QTest::newRow(qPrintable(QStringLiteral("program 1 3 at track 1's end: ") + f))
-                << "prog13" << "play, weiter 180050, " + f << "abspielen 2000 -1|abspielen 362000 -1"
+                << "prog13" << "play, weiter 180050, " + f << "abspielen 2000 182000|abspielen 362000 -1"
                 << QList<int>{1, 0, 3, 2} << qint64(362000);
             QTest::newRow(qPrintable(QStringLiteral("program 1 3 at the program's end: ") + f))
                 << "prog13" << "play, weiter 180050, " + f + ", weiter 179900, " + f + ", weiter 100, " + f
-                << "abspielen 2000 -1|abspielen 362000 -1|pause|stop" << QList<int>{0, 0, 3, 0} << qint64(541986);
+                << "abspielen 2000 182000|abspielen 362000 -1|pause|stop" << QList<int>{0, 0, 3, 0} << qint64(541986);
             QTest::newRow(qPrintable(QStringLiteral("repeat off at the disc's end: ") + f))
                 << "" << "waehle 2, weiter 180050, " + f + ", weiter 180000, " + f + ", " + f
                 << "abspielen 182000 -1|pause|stop" << QList<int>{0, 0, 3, 0} << qint64(541986);
@@ -279,7 +284,7 @@ private slots:
             << "" << "waehle 3, halt, pos, pos" << "abspielen 362000 -1|pause|stop" << QList<int>{0, 0, 3, 0}
             << qint64(362000);
         QTest::newRow("an unreadable track in repeat one: stop")
-            << "eins" << "waehle 2, weiter 1000, halt, pos" << "abspielen 182000 -1|pause|stop"
+            << "eins" << "waehle 2, weiter 1000, halt, pos" << "abspielen 182000 362000|pause|stop"
             << QList<int>{0, 0, 2, 0} << qint64(183000);
         QTest::newRow("nothing readable in repeat all: each entry tried once, then stop")
             << "alle" << "play, halt, pos, halt, pos, halt, pos, halt, pos"
@@ -332,6 +337,100 @@ private slots:
         QCOMPARE((QList<int>{p->bPlaying, p->bPaused, p->iTrack, p->playlist.Playlist_Pos}), zustand);
         QCOMPARE(m_lw->stand().position_ms, position);
         QCOMPARE(p->Positionsuhr_laeuft(), p->bPlaying && !p->bPaused);
+    }
+
+    // How far the drive is sent: as far as the playlist runs on along the
+    // disc; where it jumps (or ends before the disc does), the drive stops
+    // there by itself and the player seeks on. Each row on a disc of five
+    // tracks: the program (empty: none), repeat all, a script as in the
+    // transport table, the drive calls, the state and position afterwards
+    // (stopped, the track is the drive's: the one starting where it stopped).
+    void bereich_bis_zum_sprung_data()
+    {
+        QTest::addColumn<QList<int>>("programm");
+        QTest::addColumn<bool>("alle");
+        QTest::addColumn<QString>("skript");
+        QTest::addColumn<QString>("aufrufe");
+        QTest::addColumn<QList<int>>("zustand");
+        QTest::addColumn<qint64>("position");
+        QTest::newRow("disc order runs to the disc's end")
+            << QList<int>{} << false << "play, weiter 180050, pos" << "abspielen 2000 -1" << QList<int>{1, 0, 2, 2}
+            << qint64(182050);
+        QTest::newRow("program 1 3: track 1 alone, then a seek to 3, which ends the program")
+            << QList<int>{1, 3} << false << "play, weiter 180050, pos"
+            << "abspielen 2000 182000|abspielen 362000 542000" << QList<int>{1, 0, 3, 2} << qint64(362000);
+        QTest::newRow("program 1 3: the drive stops at the program's end by itself")
+            << QList<int>{1, 3} << false << "play, weiter 180050, pos, weiter 180050, pos"
+            << "abspielen 2000 182000|abspielen 362000 542000|pause|stop" << QList<int>{0, 0, 4, 0}
+            << qint64(542000);
+        QTest::newRow("program 1 2 4: on from 1 into 2, stopped at 2's end, then a seek to 4")
+            << QList<int>{1, 2, 4} << false << "play, weiter 180050, pos, weiter 180050, pos"
+            << "abspielen 2000 362000|abspielen 542000 722000" << QList<int>{1, 0, 4, 3} << qint64(542000);
+        QTest::newRow("program 1: stopped at its end, then stop")
+            << QList<int>{1} << false << "play, weiter 180050, pos" << "abspielen 2000 182000|pause|stop"
+            << QList<int>{0, 0, 2, 0} << qint64(182000);
+        QTest::newRow("program 4 5: to the disc's end")
+            << QList<int>{4, 5} << false << "play" << "abspielen 542000 -1" << QList<int>{1, 0, 4, 1}
+            << qint64(542000);
+        QTest::newRow("program 1 2, repeat all: the wrap is a seek")
+            << QList<int>{1, 2} << true << "play, weiter 180050, pos, weiter 180050, pos"
+            << "abspielen 2000 362000|abspielen 2000 362000" << QList<int>{1, 0, 1, 1} << qint64(2000);
+        QTest::newRow("pause and resume keep the range")
+            << QList<int>{1, 3} << false << "play, weiter 5000, pause, play, weiter 180050, pos"
+            << "abspielen 2000 182000|pause|fortsetzen|abspielen 362000 542000" << QList<int>{1, 0, 3, 2}
+            << qint64(362000);
+        QTest::newRow("next into a run: from 2 on to 3's end")
+            << QList<int>{1, 2, 3, 5} << false << "play, next" << "abspielen 2000 542000|abspielen 182000 542000"
+            << QList<int>{1, 0, 2, 2} << qint64(182000);
+        QTest::newRow("fast forward keeps the run")
+            << QList<int>{1, 3} << false << "play, weiter 10000, fwd" << "abspielen 2000 182000|abspielen 15000 182000"
+            << QList<int>{1, 0, 1, 1} << qint64(15000);
+        QTest::newRow("an unreadable track: the next entry to its own end")
+            << QList<int>{1, 3} << false << "play, weiter 5000, halt, pos"
+            << "abspielen 2000 182000|abspielen 362000 542000" << QList<int>{1, 0, 3, 2} << qint64(362000);
+    }
+    void bereich_bis_zum_sprung()
+    {
+        QFETCH(QList<int>, programm);
+        QFETCH(bool, alle);
+        QFETCH(QString, skript);
+        QFETCH(QString, aufrufe);
+        QFETCH(QList<int>, zustand);
+        QFETCH(qint64, position);
+        m_lw->einlegen(disc_fuenf());
+        auto p = player_an();
+        QCOMPARE(p->iTracks, 5);
+        if (alle)
+            p->mnuRepeat(CD_Modi::Wiederholung::Alle);
+        if (!programm.isEmpty()) {
+            p->mnuProgram_edit();
+            for (int r = 0; r < p->programm.zeilen.size(); ++r)
+                p->Programm_ankreuzen(r, programm.contains(p->programm.zeilen[r].track));
+            p->Programm_schliessen();
+            p->mnuProgram_an();
+        }
+        m_lw->aufrufe.clear();
+        for (const QString& schritt : skript.split(QStringLiteral(", "))) {
+            const QStringList w = schritt.split(u' ');
+            const QString& a = w[0];
+            if (a == u"play") p->cmdPlay();
+            else if (a == u"pause") p->cmdPause();
+            else if (a == u"next") p->cmdNext();
+            else if (a == u"fwd") p->cmdFwd();
+            else if (a == u"pos") p->Timer_CD_Player_Position();
+            else if (a == u"weiter") m_lw->weiter(w[1].toLongLong());
+            else if (a == u"halt") m_lw->anhalten();
+            else QFAIL(qPrintable(schritt));
+        }
+        QCOMPARE(m_lw->aufrufe.join(u'|'), aufrufe);
+        QCOMPARE((QList<int>{p->bPlaying, p->bPaused, p->iTrack, p->playlist.Playlist_Pos}), zustand);
+        QCOMPARE(m_lw->stand().position_ms, position);
+        // The first start as the recorder printed it.
+        const QStringList erster = aufrufe.section(u'|', 0, 0).split(u' '); // abspielen, from, to
+        const QStringList gesendet = befehle().filter(QStringLiteral("play cdaudio from "));
+        QVERIFY(!gesendet.isEmpty());
+        QCOMPARE(gesendet.first(), QStringLiteral("play cdaudio from ") + erster[1]
+                                       + (erster[2] == u"-1" ? QString() : QStringLiteral(" to ") + erster[2]));
     }
 
     // A track shorter than the intro: the player goes on at its end rather
