@@ -274,6 +274,24 @@ class TstCdGehoert : public QObject {
     // The drive's position in the track, ms.
     qint64 im_titel(Tool_CD_Player* p, int track) { return m_lw->stand().position_ms - p->logik().lStart(track); }
 
+private:
+    // The disc of three tones without gaps, in the drive named by the row:
+    // "libcdio" (which reads disc.bin beside disc.cue, the table read by its
+    // worker in the background) or the image backend.
+    bool nahtlose_scheibe_einlegen(const QString& laufwerk)
+    {
+        const QString cue = drei_toene_nahtlos(m_fall->ordner());
+        if (laufwerk == u"libcdio") {
+            m_lw = &m_fall->laufwerk_einsetzen(plattform::Cd_Geraet_oeffnen(QFile::encodeName(cue)));
+            QDeadlineTimer frist(5000);
+            while (!m_lw->medium_da() && !frist.hasExpired())
+                QTest::qWait(20);
+            return m_lw->medium_da();
+        }
+        m_lw = &m_fall->laufwerk_einsetzen(std::make_unique<plattform::Abbild_Laufwerk>(cue));
+        return true;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -495,15 +513,7 @@ private slots:
         QFETCH(QString, laufwerk);
         QFETCH(QString, modus);
         QFETCH(bool, last);
-        const QString cue = drei_toene_nahtlos(m_fall->ordner());
-        if (laufwerk == u"libcdio") {
-            // libcdio reads disc.bin beside disc.cue; its worker reads the
-            // table in the background.
-            m_lw = &m_fall->laufwerk_einsetzen(plattform::Cd_Geraet_oeffnen(QFile::encodeName(cue)));
-            QTRY_VERIFY_WITH_TIMEOUT(m_lw->medium_da(), 5000);
-        } else {
-            m_lw = &m_fall->laufwerk_einsetzen(std::make_unique<plattform::Abbild_Laufwerk>(cue));
-        }
+        QVERIFY(nahtlose_scheibe_einlegen(laufwerk));
         const std::unique_ptr<Tool_CD_Player> panel(panel_an(3)); // gone before the drive, also when a check fails
         Tool_CD_Player* p = panel.get();
         CD_Player_Logik& l = p->logik();
@@ -580,13 +590,7 @@ private slots:
         QFETCH(QString, laufwerk);
         QFETCH(QList<int>, programm);
         QFETCH(QList<int>, gehoert);
-        const QString cue = drei_toene_nahtlos(m_fall->ordner());
-        if (laufwerk == u"libcdio") {
-            m_lw = &m_fall->laufwerk_einsetzen(plattform::Cd_Geraet_oeffnen(QFile::encodeName(cue)));
-            QTRY_VERIFY_WITH_TIMEOUT(m_lw->medium_da(), 5000);
-        } else {
-            m_lw = &m_fall->laufwerk_einsetzen(std::make_unique<plattform::Abbild_Laufwerk>(cue));
-        }
+        QVERIFY(nahtlose_scheibe_einlegen(laufwerk));
         const std::unique_ptr<Tool_CD_Player> panel(panel_an(3)); // gone before the drive, also when a check fails
         Tool_CD_Player* p = panel.get();
         CD_Player_Logik& l = p->logik();
