@@ -147,9 +147,9 @@ void CD_Player_Logik::Timer_CD_Player_Position()
     const UDT_Track& t = Tracks[iTrack - 1];
     // Positions count from the disc's lead-in, its length does not: the
     // disc ends at the first track's start plus its length.
-    // A drive stopped at the end of the range it was sent has played it out.
-    const bool am_ende = p >= t.lStart + t.lLength || p >= Tracks.front().lStart + laenge
-        || (m_bereich_ende >= 0 && p >= m_bereich_ende);
+    // A range sent ends at a track's end, so a drive stopped there has
+    // reached the track's end too: never taken for an unreadable file.
+    const bool am_ende = p >= t.lStart + t.lLength || p >= Tracks.front().lStart + laenge;
     if (!am_ende && !bPaused
         && senden(Art::Cd_Zustand) == qint64(plattform::Cd_Modus::Gestoppt)) {
         // The drive stopped inside the track: it could not read on (a file
