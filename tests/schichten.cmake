@@ -8,6 +8,16 @@
 
 # Folder, then the folders it may include from (besides itself).
 set(erlaubt_platform "")
+# The backends on one outside library each: the root's interfaces below them;
+# the CD drive plays through the PulseAudio core, the media choice sees both.
+set(erlaubt_platform/dbus platform)
+set(erlaubt_platform/desktop platform)
+set(erlaubt_platform/portal platform)
+set(erlaubt_platform/druck platform)
+set(erlaubt_platform/capi platform)
+set(erlaubt_platform/pulse platform)
+set(erlaubt_platform/cdio platform/pulse platform)
+set(erlaubt_platform/medien platform/cdio platform/pulse platform)
 set(erlaubt_variables "")
 set(erlaubt_data "")
 set(erlaubt_settings platform variables)
@@ -17,14 +27,15 @@ set(erlaubt_skin settings platform variables)
 set(untere platform variables data settings language locale skin)
 set(erlaubt_windowkit ${untere})
 set(werkzeug windowkit ${untere})
-set(erlaubt_tools/audio ${werkzeug})
+set(erlaubt_tools/audio platform/medien ${werkzeug})
 set(erlaubt_tools/time tools/audio ${werkzeug})
 set(erlaubt_tools/screen ${werkzeug})
 set(erlaubt_tools/cdplayer tools/audio ${werkzeug})
-set(erlaubt_tools/isdn tools/audio ${werkzeug})
-set(erlaubt_tools tools/audio tools/time tools/screen tools/cdplayer tools/isdn ${werkzeug})
-set(erlaubt_app tools tools/audio tools/time tools/screen tools/cdplayer tools/isdn ${werkzeug})
-set(ordner platform variables data settings language locale skin windowkit
+set(erlaubt_tools/isdn tools/audio platform/capi ${werkzeug})
+set(erlaubt_tools tools/audio tools/time tools/screen tools/cdplayer tools/isdn platform/capi ${werkzeug})
+set(erlaubt_app tools tools/audio tools/time tools/screen tools/cdplayer tools/isdn platform/capi ${werkzeug})
+set(ordner platform platform/dbus platform/desktop platform/portal platform/druck
+    platform/capi platform/pulse platform/cdio platform/medien variables data settings language locale skin windowkit
     tools/audio tools/time tools/screen tools/cdplayer tools/isdn tools app)
 
 cmake_minimum_required(VERSION 3.25)
