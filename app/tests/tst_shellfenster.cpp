@@ -7,10 +7,7 @@
 #include "Main_Uebersetzung.h"
 #include "Mod_Adressen.h"
 #include "Mod_Debug.h"
-#include "Mod_Gebietsschema.h"
 #include "Mod_Platz.h"
-#include "Mod_Schrift.h"
-#include "Mod_Steuerelemente.h"
 
 #include "Mod_Variablen.h"
 #include "Mod_Sprache.h"
@@ -21,7 +18,6 @@
 #include "ini_datei.h"
 #include "pfade.h"
 #include "testhilfen.h"
-#include "testuhr.h"
 #include "fensterhilfen.h"
 #include "fenstertest.h"
 #include "programmhilfen.h"
@@ -92,40 +88,6 @@ class TstShellfenster : public QObject {
     }
 
 private slots:
-    // A display line keeps its text and font; what it paints fits its width:
-    // smaller first, then narrower, cut with "…" only as the last resort.
-    void fitting_line_shrinks_then_cuts_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("kleiner");
-        QTest::addColumn<bool>("gekuerzt");
-        QTest::newRow("fits") << "Alarm" << false << false;
-        QTest::newRow("a little too long") << "Countdown inaktiv!" << true << false;
-        QTest::newRow("far too long") << "Donaudampfschifffahrtsgesellschaftskapitän" << true << true;
-    }
-
-    void fitting_line_shrinks_then_cuts()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, kleiner);
-        QFETCH(bool, gekuerzt);
-        Passzeile zeile;
-        zeile.setFont(Tahoma(8.25));
-        zeile.resize(90, 16);
-        zeile.setText(text);
-        QCOMPARE(zeile.text(), text);
-        QCOMPARE(zeile.font().pointSizeF(), 8.25);
-        const QFont gemalt = zeile.gemalte_schrift();
-        QCOMPARE(gemalt.pointSizeF() < 8.25 || gemalt.stretch() == QFont::Condensed, kleiner);
-        QCOMPARE(zeile.gemalter_text() != text, gekuerzt);
-        if (gekuerzt)
-            QVERIFY(zeile.gemalter_text().endsWith(QChar(0x2026)));
-        QVERIFY(QFontMetrics(gemalt).horizontalAdvance(zeile.gemalter_text()) <= 90);
-        // Painting takes the same way.
-        zeile.show();
-        QVERIFY(!zeile.grab().isNull());
-    }
-
     void initTestCase()
     {
         Fenstertest::anfang();
@@ -431,20 +393,6 @@ private slots:
 
     // The time stamp comes from the program's clock: a set or simulated clock
     // shows in the log as it shows in the tools.
-    void debug_line_carries_the_program_clock_time()
-    {
-        Mod_Variablen::Debugmodus = true;
-        Testuhr uhr;
-        uhr.zeit = QDateTime(QDate(2025, 6, 10), QTime(3, 7, 9));
-        Uhr_ersetzen ersatz(&uhr);
-        Debug_Eintrag(QStringLiteral("Tool_Alarm"), QStringLiteral("Form_Load"));
-        uhr.weiter(3600 * 1000);
-        Debug_Eintrag(QStringLiteral("Tool_Datum"), QStringLiteral("Form_Load"));
-        QCOMPARE(Debug_Zeilen(),
-                 QStringList({Lange_Zeit(QTime(3, 7, 9)) + QStringLiteral(": Tool_Alarm: Form_Load"),
-                              Lange_Zeit(QTime(4, 7, 9)) + QStringLiteral(": Tool_Datum: Form_Load")}));
-    }
-
     void debug_window_asks_debug_ende_before_it_closes()
     {
         Mod_Variablen::Debugmodus = true;

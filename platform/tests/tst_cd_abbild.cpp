@@ -134,7 +134,7 @@ class TstCdAbbild : public QObject {
 
 private slots:
     // Sheets that are whole: the table of contents in sectors, the titles.
-    void inhalt_data()
+    void contents_data()
     {
         QTest::addColumn<QByteArray>("cue");
         QTest::addColumn<Dateien>("dateien");
@@ -213,7 +213,7 @@ private slots:
             << Dateien{{"disc.bin", sektoren(10) + QByteArray(100, '\0')}} << QList<qint64>{0} << qint64(10)
             << QStringList();
     }
-    void inhalt()
+    void contents()
     {
         QFETCH(QByteArray, cue);
         QFETCH(Dateien, dateien);
@@ -233,7 +233,7 @@ private slots:
     }
 
     // Broken sheets and files: the tracks that are whole, the fault told.
-    void kaputt_data()
+    void broken_data()
     {
         QTest::addColumn<QByteArray>("cue");
         QTest::addColumn<Dateien>("dateien");
@@ -298,7 +298,7 @@ private slots:
             << Dateien{{"w.wav", wave_mit(leere_bloecke(100000), sektoren(120))}} << QList<qint64>{} << qint64(0)
             << "WAVE";
     }
-    void kaputt()
+    void broken()
     {
         QFETCH(QByteArray, cue);
         QFETCH(Dateien, dateien);
@@ -333,7 +333,7 @@ private slots:
 
     // Where the samples of a WAVE file lie: behind the chunks a real file
     // has, not behind an endless row of them.
-    void wave_kopf_data()
+    void wave_header_data()
     {
         QTest::addColumn<QByteArray>("datei");
         QTest::addColumn<qint64>("anfang"); // -1: refused
@@ -351,7 +351,7 @@ private slots:
         QTest::newRow("100,000 empty chunks first") << wave_mit(leere_bloecke(100000), pcm) << qint64(-1) << qint64(0);
         QTest::newRow("not RIFF") << QByteArray(wave(pcm)).replace(0, 4, "RIFX") << qint64(-1) << qint64(0);
     }
-    void wave_kopf()
+    void wave_header()
     {
         QFETCH(QByteArray, datei);
         QFETCH(qint64, anfang);
@@ -366,7 +366,7 @@ private slots:
     }
 
     // A 40 MB WAVE file of nothing but empty chunks is refused at once.
-    void wave_aus_leeren_bloecken_haelt_nicht_auf()
+    void wave_of_empty_blocks_does_not_hold_up()
     {
         QTemporaryDir dir;
         const QString pfad = schreiben(dir, "FILE w.wav WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n",
@@ -424,7 +424,7 @@ private slots:
 
     // What the player adds up from the drive's answers is the same identity,
     // and the image gives its disc the identity of the same table.
-    void disc_id_ueber_den_router()
+    void disc_id_through_the_router()
     {
         QTemporaryDir dir;
         Abbild_Laufwerk lw(schreiben(dir, ein_bin, {{"disc.bin", drei_toene()}}));
@@ -443,7 +443,7 @@ private slots:
     // The automatic choice: an image chosen in the player, else the one of
     // PLMK_CD_IMAGE, else a drive, else the null backend; the CD audio line
     // of the sound server only when one answers.
-    void wahl()
+    void choice()
     {
         QTemporaryDir dir;
         const QString gut = schreiben(dir, ein_bin, {{"disc.bin", drei_toene()}});
@@ -488,7 +488,7 @@ private slots:
             QCOMPARE(&Cd_Mischer_holen(), &Null_Cd_Mischer());
     }
 
-    void byte_adressen()
+    void byte_addresses()
     {
         for (qint64 s : {0, 1, 2, 74, 150, 15000, 333333}) {
             QCOMPARE(Cd_ms_bytes(Cd_ms(s)), s * Cd_Sektor_Bytes);
@@ -573,7 +573,7 @@ private slots:
 
     // The position is what was heard: a play that just started has not got
     // further than the time since it started, though the reader is ahead.
-    void position_ist_gehoert()
+    void position_is_what_is_heard()
     {
         if (!pulse::server_erreichbar(2000))
             QSKIP("no sound server reachable");
@@ -594,7 +594,7 @@ private slots:
 
     // What reaches the sound server, in order: a jump to track 3, a pause
     // (silence), a seek to track 2 and on to the end (silence after).
-    void gehoert()
+    void heard()
     {
         testhilfen::Eigene_Senke senke(QStringLiteral("plmk_cd_test"));
         if (!senke.da())
@@ -626,7 +626,7 @@ private slots:
     // cdrdao reads the same sheets into the same track starts and lead-out:
     // an outside check of the sheet reading (the audio tracks only; a data
     // track before them is left out by both).
-    void cdrdao_gegenprobe_data()
+    void cdrdao_cross_check_data()
     {
         QTest::addColumn<QByteArray>("cue");
         QTest::addColumn<Dateien>("dateien");
@@ -648,7 +648,7 @@ private slots:
                           "FILE \"b.bin\" BINARY\nTRACK 02 AUDIO\nINDEX 01 00:00:00\n")
             << Dateien{{"a.bin", sektoren(100)}, {"b.bin", sektoren(200)}} << QList<qint64>{0, 100} << qint64(300);
     }
-    void cdrdao_gegenprobe()
+    void cdrdao_cross_check()
     {
         QFETCH(QByteArray, cue);
         QFETCH(Dateien, dateien);
@@ -692,7 +692,7 @@ private slots:
 
     // The audio after a data track of 2048-byte sectors in the same file is
     // read from its own bytes; the data sectors read as silence.
-    void gemischt_2048_gelesen()
+    void mixed_2048_read()
     {
         QTemporaryDir dir;
         const QByteArray audio = ton(ton_hz[0], 10);
@@ -711,7 +711,7 @@ private slots:
 
     // The disc's own TITLE and PERFORMER, before its first track; a track's
     // PERFORMER is not the disc's.
-    void cd_text_der_disc()
+    void cd_text_of_the_disc()
     {
         QTemporaryDir dir;
         Abbild_Laufwerk lw(schreiben(dir,
@@ -728,7 +728,7 @@ private slots:
 
     // A mixed-mode disc asked to play from its very start begins at the
     // music: the data track before it is never heard.
-    void gemischt_gehoert()
+    void mixed_heard()
     {
         testhilfen::Eigene_Senke senke(QStringLiteral("plmk_cd_test"));
         if (!senke.da())
@@ -756,7 +756,7 @@ private slots:
     // The CD audio line: levels kept before the stream starts are applied
     // to it (heard as the ratio of the channels), mute silences it, and a
     // mute set by another client (the desktop's volume control) is read back.
-    void audio_linie()
+    void audio_line()
     {
         testhilfen::Eigene_Senke senke(QStringLiteral("plmk_cd_test"));
         if (!senke.da())

@@ -183,7 +183,7 @@ private slots:
     // The same sheet through libcdio's image driver and the image backend:
     // the same table, the same identity; the audio libcdio-paranoia reads
     // is the BIN file's (from each audio track's start to the lead-out).
-    void inhalt_und_audio_data()
+    void contents_and_audio_data()
     {
         QTest::addColumn<QByteArray>("cue");
         QTest::addColumn<QByteArray>("bin");
@@ -215,7 +215,7 @@ private slots:
             << daten(300) + QByteArray(150 * Cd_Sektor_Bytes, '\0') + ton(660, 150) + ton(990, 150)
             << QList<qint64>{450, 600} << qint64(750) << qint64(450);
     }
-    void inhalt_und_audio()
+    void contents_and_audio()
     {
         QFETCH(QByteArray, cue);
         QFETCH(QByteArray, bin);
@@ -301,7 +301,7 @@ private slots:
 
     // An NRG image of three tracks through libcdio's NRG driver: the table
     // and identity of the same disc as a CUE sheet, and the audio.
-    void nrg_abbild()
+    void nrg_image()
     {
         QTemporaryDir dir;
         const QList<QByteArray> titel{ton(440, 150), ton(660, 225), ton(990, 113)};
@@ -334,7 +334,7 @@ private slots:
 
     // A read speed asked for: libcdio's image drivers cannot set one, and
     // the backend plays and reads on all the same, without a wait.
-    void geschwindigkeit_auf_abbild()
+    void speed_on_an_image()
     {
         QTemporaryDir dir;
         const QByteArray bin = ton(440, 150) + ton(660, 150);
@@ -366,7 +366,7 @@ private slots:
     // A disc that cannot be read from some point on (a TOC whose BIN is cut
     // short): what can be read comes back, and reading where nothing can be
     // read ends at once instead of retrying for ever.
-    void unlesbarer_teil_data()
+    void unreadable_part_data()
     {
         QTest::addColumn<qint64>("ab");
         QTest::addColumn<int>("zahl");
@@ -376,7 +376,7 @@ private slots:
         QTest::newRow("a seek past the cut") << qint64(310) << 100 << 0;
         QTest::newRow("a seek right to the cut") << qint64(300) << 150 << 0;
     }
-    void unlesbarer_teil()
+    void unreadable_part()
     {
         QFETCH(qint64, ab);
         QFETCH(int, zahl);
@@ -419,7 +419,7 @@ private slots:
 
     // No image, or its door opened: no disc; the door closed on another
     // sheet: the other disc.
-    void medium_und_tuer()
+    void medium_and_door()
     {
         const auto keins = Cd_Geraet_oeffnen("/nonexistent/disc.cue");
         QTest::qWait(300);
@@ -459,7 +459,7 @@ private slots:
 
     // PLMK_CD_DEVICE puts the backend on the named image; PLMK_CD_IMAGE
     // still takes the image backend.
-    void geraet_benannt()
+    void device_named()
     {
         QTemporaryDir dir;
         const QString pfad = schreiben(dir,

@@ -47,7 +47,7 @@ private slots:
 
     void init() { QFile::remove(datei()); }
 
-    void lesen_data()
+    void reading_data()
     {
         QTest::addColumn<QByteArray>("datei");
         QTest::addColumn<QString>("abschnitt");
@@ -101,7 +101,7 @@ private slots:
                                                                   << "1\r2";
     }
 
-    void lesen()
+    void reading()
     {
         QFETCH(QByteArray, datei);
         QFETCH(QString, abschnitt);
@@ -115,13 +115,13 @@ private slots:
             QCOMPARE(*w, wert);
     }
 
-    void lesen_ohne_datei()
+    void reading_without_a_file()
     {
         QVERIFY(!ini::lesen(datei(), QStringLiteral("A"), QStringLiteral("X")));
         QVERIFY(!QFile::exists(datei()));
     }
 
-    void schreiben_data()
+    void writing_data()
     {
         QTest::addColumn<QByteArray>("vorher");
         QTest::addColumn<QString>("abschnitt");
@@ -169,7 +169,7 @@ private slots:
                                                          << QByteArray("[A]\r\nX=\xC3\xBC\r\nY=2\r\n");
     }
 
-    void schreiben()
+    void writing()
     {
         QFETCH(QByteArray, vorher);
         QFETCH(QString, abschnitt);

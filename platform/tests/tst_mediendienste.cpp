@@ -128,7 +128,7 @@ private slots:
 
     // The player pauses with "stop cdaudio" and goes on with "play cdaudio";
     // an open door reads as an empty drive.
-    void cd_pause_und_tuer()
+    void cd_pause_and_door()
     {
         testhilfen::Test_Cdlaufwerk laufwerk;
         laufwerk.einlegen(drei_titel());
@@ -165,7 +165,7 @@ private slots:
     }
 
     // Addresses and lengths of a table of contents, in ms.
-    void cd_inhalt_data()
+    void cd_contents_data()
     {
         QTest::addColumn<QList<qint64>>("starts");
         QTest::addColumn<qint64>("leadout");
@@ -185,7 +185,7 @@ private slots:
         QTest::newRow("no disc") << QList<qint64>{} << qint64(0) << QList<qint64>{0, 0}
                                  << QList<qint64>{0, 0} << qint64(0);
     }
-    void cd_inhalt()
+    void cd_contents()
     {
         QFETCH(QList<qint64>, starts);
         QFETCH(qint64, leadout);
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(d.gesamt_ms(), gesamt_ms);
     }
 
-    void cd_adressen()
+    void cd_addresses()
     {
         QCOMPARE(Cd_ms(0), 2000);
         QCOMPARE(Cd_ms(1), 2013);
@@ -254,7 +254,7 @@ private slots:
 
     // A guard puts back what was in place before it: an outer guard's fake,
     // then the automatic choice.
-    void guards_stellen_wieder_her()
+    void guards_restore()
     {
         testhilfen::Stumm k1, k2;
         testhilfen::Test_Cdlaufwerk c1, c2;
@@ -303,7 +303,7 @@ private slots:
 
     // Without a sound server the null backend serves; once a server answers
     // (asked again at most once a second) the PulseAudio one does, for good.
-    void klang_wahl()
+    void sound_choice()
     {
         const QByteArray vorher = qgetenv("PULSE_SERVER");
         qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");

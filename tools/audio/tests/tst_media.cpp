@@ -80,7 +80,7 @@ private slots:
         Medienrekorder().leeren();
     }
 
-    void geraetetyp_data()
+    void device_type_data()
     {
         QTest::addColumn<QString>("pfad");
         QTest::addColumn<QString>("typ");
@@ -98,14 +98,14 @@ private slots:
         for (const auto& [p, t] : zeilen)
             QTest::newRow(p) << QString::fromLatin1(p) << QString::fromLatin1(t);
     }
-    void geraetetyp()
+    void device_type()
     {
         QFETCH(QString, pfad);
         QFETCH(QString, typ);
         QCOMPARE(plattform::Geraetetyp(pfad), typ);
     }
 
-    void befehlstext_data()
+    void command_text_data()
     {
         QTest::addColumn<int>("art");
         QTest::addColumn<qint64>("zahl");
@@ -136,7 +136,7 @@ private slots:
         z("mode", A::Cd_Zustand, 0, "status cdaudio mode");
         z("read speed", A::Cd_Geschwindigkeit, 4, "set cdaudio speed 4");
     }
-    void befehlstext()
+    void command_text()
     {
         QFETCH(int, art);
         QFETCH(qint64, zahl);
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(b.ist_abfrage(), text.startsWith(QLatin1String("status ")));
     }
 
-    void oeffnen_mit_blanks()
+    void opening_with_blanks()
     {
         QCOMPARE(Medienbefehl::Oeffnen(QStringLiteral("/a b/c.wav"), QStringLiteral("waveaudio"),
                                        QStringLiteral("ISDN-Monitor"))
@@ -159,7 +159,7 @@ private slots:
     }
 
     // What a module's event sends, by the slot's settings.
-    void feuern_data()
+    void firing_data()
     {
         QTest::addColumn<QString>("slot");
         QTest::addColumn<QString>("datei");  // empty: the default file
@@ -172,7 +172,7 @@ private slots:
         QTest::newRow("alarm, chosen wav") << "Alarm" << "ringin.wav" << "An" << "waveaudio";
         QTest::newRow("file missing") << "Countdown" << "fehlt.mp3" << "An" << "";
     }
-    void feuern()
+    void firing()
     {
         QFETCH(QString, slot);
         QFETCH(QString, datei);
@@ -205,7 +205,7 @@ private slots:
     // Two slots due in the same pass of the event loop (here two zero-time
     // timers, as two tools firing together): both sounds are played, each
     // under its own alias.
-    void zwei_klaenge_in_einem_durchlauf()
+    void two_sounds_in_one_pass()
     {
         QTimer alarm, countdown;
         for (QTimer* t : {&alarm, &countdown}) {
@@ -229,7 +229,7 @@ private slots:
         }
     }
 
-    void ende_schliesst_alle_drei()
+    void end_closes_all_three()
     {
         Klaenge_beenden();
         QCOMPARE(Medienrekorder().befehle(),
@@ -237,7 +237,7 @@ private slots:
                               "close ISDN-Monitor"}));
     }
 
-    void debugfenster_zeigt_befehle()
+    void debug_window_shows_commands()
     {
         Debug_zuruecksetzen();
         Mod_Variablen::Debugmodus = true;
@@ -249,7 +249,7 @@ private slots:
     }
 
     // Without a server, or with a broken file, the play ends in silence.
-    void ohne_server_und_kaputte_datei_still_data()
+    void silent_without_server_or_with_a_broken_file_data()
     {
         QTest::addColumn<QString>("server");
         QTest::addColumn<QByteArray>("inhalt");
@@ -259,7 +259,7 @@ private slots:
         QTest::newRow("768 kHz") << QString() << wav(768000);
         QTest::newRow("header claiming 1 GHz") << QString() << wav(1000000000);
     }
-    void ohne_server_und_kaputte_datei_still()
+    void silent_without_server_or_with_a_broken_file()
     {
         QFETCH(QString, server);
         QFETCH(QByteArray, inhalt);
@@ -289,14 +289,14 @@ private slots:
     }
 
     // Real sound: the whole file reaches the server and is played out.
-    void echter_klang_data()
+    void real_sound_data()
     {
         QTest::addColumn<QString>("datei");
         QTest::addColumn<QString>("slot");
         QTest::newRow("mp3") << "notify.mp3" << "Alarm";
         QTest::newRow("wav") << "ringin.wav" << "ISDN-Monitor";
     }
-    void echter_klang()
+    void real_sound()
     {
         QFETCH(QString, datei);
         QFETCH(QString, slot);
@@ -327,7 +327,7 @@ private slots:
     }
 
     // Two slots sound together; stopping or restarting one leaves the other.
-    void slots_stoeren_sich_nicht()
+    void slots_do_not_disturb_each_other()
     {
         if (!plattform::pulse::server_erreichbar(2000))
             QSKIP("no sound server reachable");

@@ -341,7 +341,7 @@ private slots:
     //   programm N ... the program is the tracks N ..., in this order
     //   keine_disc     the display shows the no-disc state
     //   disc           the disc is read again
-    void gehoert_data()
+    void heard_data()
     {
         QTest::addColumn<QString>("schritte");
         QTest::addColumn<QList<int>>("gehoert");
@@ -384,7 +384,7 @@ private slots:
             << "cmdPlay, hoeren 440, cmdEject, stille, keine_disc, cmdClose, disc, cmdPlay, hoeren 440"
             << QList<int>{440};
     }
-    void gehoert()
+    void heard()
     {
         QFETCH(QString, schritte);
         QFETCH(QList<int>, gehoert);
@@ -495,7 +495,7 @@ private slots:
     // same by the image drive and by the libcdio drive (its reader is
     // libcdio-paranoia); and by the libcdio drive while every core is kept
     // busy: the read-ahead carries the music over the reader's delays.
-    void ohne_luecke_data()
+    void without_a_gap_data()
     {
         QTest::addColumn<QString>("laufwerk");
         QTest::addColumn<QString>("modus");
@@ -508,7 +508,7 @@ private slots:
         }
         QTest::newRow("libcdio, every core busy: repeat off") << "libcdio" << "" << true;
     }
-    void ohne_luecke()
+    void without_a_gap()
     {
         QFETCH(QString, laufwerk);
         QFETCH(QString, modus);
@@ -574,7 +574,7 @@ private slots:
     // at the end of the run it was sent, so not even a few ms of the track
     // left out are heard before the jump (or the program's end). By the
     // image drive and by the libcdio drive.
-    void programm_ohne_naechsten_titel_data()
+    void program_without_a_next_track_data()
     {
         QTest::addColumn<QString>("laufwerk");
         QTest::addColumn<QList<int>>("programm");
@@ -585,7 +585,7 @@ private slots:
             QTest::addRow("%s: program 1", lw) << l << QList<int>{1} << QList<int>{toene[0]};
         }
     }
-    void programm_ohne_naechsten_titel()
+    void program_without_a_next_track()
     {
         QFETCH(QString, laufwerk);
         QFETCH(QList<int>, programm);
@@ -628,7 +628,7 @@ private slots:
     // A file of the image removed or cut short while the disc plays: the
     // player goes on with the next track it can read, or stops; the log
     // tells why, once for each file.
-    void datei_weg_waehrend_der_wiedergabe_data()
+    void file_gone_during_playback_data()
     {
         QTest::addColumn<QStringList>("weg");
         QTest::addColumn<QList<int>>("gehoert");
@@ -636,7 +636,7 @@ private slots:
         QTest::newRow("track 2's file cut short: track 3 follows") << QStringList{"kurz t2.bin"} << QList<int>{440, 990};
         QTest::newRow("the files of tracks 2 and 3 removed: stop") << QStringList{"t2.bin", "t3.bin"} << QList<int>{440};
     }
-    void datei_weg_waehrend_der_wiedergabe()
+    void file_gone_during_playback()
     {
         QFETCH(QStringList, weg);
         QFETCH(QList<int>, gehoert);

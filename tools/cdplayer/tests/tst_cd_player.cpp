@@ -107,7 +107,7 @@ private slots:
         m_ordner.reset();
     }
 
-    void einschalten_liest_die_disc()
+    void switching_on_reads_the_disc()
     {
         auto p = player_an();
         QCOMPARE(Einstellung(QStringLiteral("Tool_CD_Player"), QStringLiteral("Mode_Power"), QStringLiteral("?")),
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(!p->Positionsuhr_laeuft());
     }
 
-    void ausgeschaltet_kostet_nichts()
+    void switched_off_costs_nothing()
     {
         CD_Player_Logik p(&m_rekorder);
         p.laden();
@@ -158,7 +158,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(CD_Info_Speicher::datei_fuer(DiscID_berechnen(disc_a()))));
     }
 
-    void ausschalten_haelt_an()
+    void switching_off_stops()
     {
         auto p = player_an();
         p->cmdPlay();
@@ -345,7 +345,7 @@ private slots:
     // tracks: the program (empty: none), repeat all, a script as in the
     // transport table, the drive calls, the state and position afterwards
     // (stopped, the track is the drive's: the one starting where it stopped).
-    void bereich_bis_zum_sprung_data()
+    void range_up_to_the_jump_data()
     {
         QTest::addColumn<QList<int>>("programm");
         QTest::addColumn<bool>("alle");
@@ -389,7 +389,7 @@ private slots:
             << QList<int>{1, 3} << false << "play, weiter 5000, halt, pos"
             << "abspielen 2000 182000|abspielen 362000 542000" << QList<int>{1, 0, 3, 2} << qint64(362000);
     }
-    void bereich_bis_zum_sprung()
+    void range_up_to_the_jump()
     {
         QFETCH(QList<int>, programm);
         QFETCH(bool, alle);
@@ -436,14 +436,14 @@ private slots:
     // A track shorter than the intro: the player goes on at its end rather
     // than waiting for an intro time the track never reaches (at the disc's
     // end it would stay "playing" in silence).
-    void intro_laenger_als_der_titel_data()
+    void intro_longer_than_the_track_data()
     {
         QTest::addColumn<QString>("wiederholung");
         QTest::addColumn<QList<int>>("zustand"); // playing, track afterwards
         QTest::newRow("last track, repeat off: stops") << "" << QList<int>{0, 2};
         QTest::newRow("last track, repeat all: entry 1") << "alle" << QList<int>{1, 1};
     }
-    void intro_laenger_als_der_titel()
+    void intro_longer_than_the_track()
     {
         QFETCH(QString, wiederholung);
         QFETCH(QList<int>, zustand);
@@ -462,7 +462,7 @@ private slots:
     // "raus": the disc taken out and a tick, "eins": repeat one, "prog 2 3":
     // program mode with tracks 2 and 3), the buttons play, pause, stop, rew,
     // fwd, prev, next, the mode buttons, eject, and track buttons 1 to 3.
-    void knoepfe_data()
+    void buttons_data()
     {
         QTest::addColumn<QString>("skript");
         QTest::addColumn<QString>("knoepfe");
@@ -476,7 +476,7 @@ private slots:
         QTest::newRow("program: only its tracks") << "prog 2 3" << "100000011" << "011";
         QTest::newRow("stopped after the last track") << "play, next, next, next" << "100000011" << "111";
     }
-    void knoepfe()
+    void buttons()
     {
         QFETCH(QString, skript);
         QFETCH(QString, knoepfe);
@@ -521,7 +521,7 @@ private slots:
         QVERIFY(!k.Tracks.mid(3).contains(true));
     }
 
-    void anzeige()
+    void display()
     {
         const QString kein = QStringLiteral("[NO DISC]");
         auto p = player_an();
@@ -550,7 +550,7 @@ private slots:
         QCOMPARE(a.disc_zeiten, (QStringList{"00:00", "-00:00", "00:00"}));
     }
 
-    void auswerfen_und_schliessen()
+    void eject_and_close()
     {
         auto p = player_an();
         QList<int> anzeigen;
@@ -583,7 +583,7 @@ private slots:
     // Each row: the stored read speed (empty: none stored), the speeds the
     // drive is asked for by play, a track chosen while playing, and a play
     // after a stop; and what the file holds afterwards.
-    void lesegeschwindigkeit_data()
+    void read_speed_data()
     {
         QTest::addColumn<QString>("gespeichert");
         QTest::addColumn<QList<int>>("gefragt");
@@ -596,7 +596,7 @@ private slots:
         QTest::newRow("negative") << "-4" << QList<int>{} << "-4";
         QTest::newRow("beyond any drive: the fastest asked for") << "1000" << QList<int>{64, 64} << "1000";
     }
-    void lesegeschwindigkeit()
+    void read_speed()
     {
         QFETCH(QString, gespeichert);
         QFETCH(QList<int>, gefragt);
@@ -627,7 +627,7 @@ private slots:
         QCOMPARE(Einstellung(abschnitt, schluessel, QStringLiteral("?")), danach);
     }
 
-    void tuer_waehrend_der_wiedergabe()
+    void door_during_playback()
     {
         auto p = player_an();
         p->cmdPlay();
@@ -647,7 +647,7 @@ private slots:
         QCOMPARE(m_lw->aufrufe, QStringList{"abspielen 2000 -1"});
     }
 
-    void leeres_laufwerk_dann_disc()
+    void empty_drive_then_disc()
     {
         m_lw->entnehmen();
         auto p = player_an();
@@ -662,7 +662,7 @@ private slots:
         QCOMPARE(p->DiscID, qint32(1003974));
     }
 
-    void titelsuche_endet_an_einem_start_0()
+    void track_search_ends_at_a_start_of_0()
     {
         // A drive that answers 0 for the start of track 3 of four.
         struct Antworten : plattform::Mediengeraet {
@@ -684,7 +684,7 @@ private slots:
         QCOMPARE(p.playlist.List_Playlist.size(), 3);
     }
 
-    void modi_je_disc()
+    void modes_per_disc()
     {
         auto p = player_an();
         const qint32 a = p->DiscID;
@@ -716,7 +716,7 @@ private slots:
         QCOMPARE(p->Mode_Nr, 5);
     }
 
-    void modi_aus_einer_handbearbeiteten_datei()
+    void modes_from_a_hand_edited_file()
     {
         const QString datei = CD_Info_Speicher::datei_fuer(DiscID_berechnen(disc_a()));
         anlegen(datei, "[(test) Mode]\r\nMode_Intro_Sekunden=7\r\nMode_Shuffle=An\r\n");
@@ -726,7 +726,7 @@ private slots:
         QCOMPARE(p->Mode_Nr, 8);
     }
 
-    void zufall_waehrend_der_wiedergabe()
+    void shuffle_during_playback()
     {
         auto p = player_an();
         p->Track_waehlen(2);
@@ -744,7 +744,7 @@ private slots:
         QCOMPARE(p->iTrack, 1);
     }
 
-    void programm_bleibt_erhalten()
+    void program_is_kept()
     {
         {
             auto p = player_an();
@@ -784,7 +784,7 @@ private slots:
         QCOMPARE(p->playlist.Track_an(3), 3);
     }
 
-    void programm_aus_einer_handbearbeiteten_datei()
+    void program_from_a_hand_edited_file()
     {
         const QString datei = CD_Info_Speicher::datei_fuer(DiscID_berechnen(disc_a()));
         anlegen(datei, "[(test) Pos 1]\r\nTrack=9\r\n[(test) Pos 2]\r\nTrack=x\r\nStatus=Aus\r\n"
@@ -794,7 +794,7 @@ private slots:
         QCOMPARE(p->programm.ListIndex, -1);
     }
 
-    void disc_informationen()
+    void disc_information()
     {
         {
             auto p = player_an();
@@ -821,14 +821,14 @@ private slots:
     }
 
     // Each row: power and disc; whether the file may be written.
-    void ohne_strom_oder_disc_wird_nichts_geschrieben_data()
+    void nothing_written_without_power_or_disc_data()
     {
         QTest::addColumn<bool>("strom");
         QTest::addColumn<bool>("disc");
         QTest::newRow("power off") << false << true;
         QTest::newRow("no disc") << true << false;
     }
-    void ohne_strom_oder_disc_wird_nichts_geschrieben()
+    void nothing_written_without_power_or_disc()
     {
         QFETCH(bool, strom);
         QFETCH(bool, disc);
@@ -850,7 +850,7 @@ private slots:
         QCOMPARE(QDir(m_ordner->path()).entryList(QDir::Files), QStringList{});
     }
 
-    void cd_text_fuellt_leere_titel()
+    void cd_text_fills_empty_titles()
     {
         auto p = std::make_unique<CD_Player_Logik>(&m_rekorder);
         p->CD_Text = [] { return QStringList{"Album", "Eins", "", "Drei\nzeilig", "Vier ohne Track"}; };
@@ -874,7 +874,7 @@ private slots:
         QCOMPARE(p->playlist.List_TrackList_Clean[1].text, QStringLiteral("Meins"));
     }
 
-    void cd_text_nicht_ueber_eine_vorhandene_datei()
+    void cd_text_never_over_an_existing_file()
     {
         const QString datei = CD_Info_Speicher::datei_fuer(DiscID_berechnen(disc_a()));
         anlegen(datei, "[(test) Track 1]\r\nTitel=Eigener\r\n");
@@ -890,7 +890,7 @@ private slots:
         QCOMPARE(p->info.Disc_Wert(QStringLiteral("Interpret")), QString());
     }
 
-    void laden_rastet_die_lautstaerke_ein()
+    void loading_snaps_the_volume()
     {
         m_linie.werte = {40000, 30000};
         auto p = player_an();
@@ -900,7 +900,7 @@ private slots:
         QCOMPARE(p->mixer.Mode_Mute, QStringLiteral("Aus"));
     }
 
-    void lautstaerke_knoepfe()
+    void volume_buttons()
     {
         auto p = player_an();
         QCOMPARE(p->mixer.Volume_Prozent, 100);
@@ -931,7 +931,7 @@ private slots:
         QVERIFY(!p->mixer.Pan_Anzeige);
     }
 
-    void stumm_folgt_der_linie()
+    void mute_follows_the_line()
     {
         auto p = player_an();
         int modusanzeigen = 0;
@@ -960,7 +960,7 @@ private slots:
         QCOMPARE(modusanzeigen, 3);
     }
 
-    void ohne_linie_bleiben_die_knoepfe_wirkungslos()
+    void without_a_line_the_buttons_do_nothing()
     {
         m_linie.da = false;
         m_linie.werte = {40000, 40000};

@@ -57,7 +57,7 @@ class TstCdRegeln : public QObject {
     Q_OBJECT
 
 private slots:
-    void zeit_mmss_data()
+    void time_mmss_data()
     {
         QTest::addColumn<qint64>("ms");
         QTest::addColumn<QString>("text");
@@ -69,14 +69,14 @@ private slots:
         QTest::newRow("100 minutes: three digits") << qint64(6000000) << "100:00";
         QTest::newRow("negative reads as zero") << qint64(-1500) << "00:00";
     }
-    void zeit_mmss()
+    void time_mmss()
     {
         QFETCH(qint64, ms);
         QFETCH(QString, text);
         QCOMPARE(Zeit_mmss(ms), text);
     }
 
-    void track_texte()
+    void track_texts()
     {
         QCOMPARE(Titel_Track_mit_TrackNr_und_TrackZeit(7, QStringLiteral("Intermezzo"), 225000),
                  QStringLiteral("[07] Intermezzo <03:45>"));
@@ -86,7 +86,7 @@ private slots:
 
     // Each row: the start sectors and the lead-out, the six numbers as the
     // drive reports them, and their sum.
-    void discid_data()
+    void disc_id_data()
     {
         QTest::addColumn<QList<qint64>>("starts");
         QTest::addColumn<qint64>("leadout");
@@ -103,7 +103,7 @@ private slots:
             << QList<qint64>{797560, 3, 4426, 264240, 548666, 253320} << qint32(1868215);
         QTest::newRow("no disc") << QList<qint64>{} << qint64(0) << QList<qint64>{0, 0, 0, 0, 0, 0} << qint32(0);
     }
-    void discid()
+    void disc_id()
     {
         QFETCH(QList<qint64>, starts);
         QFETCH(qint64, leadout);
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(DiscID_berechnen(d), discid);
     }
 
-    void discid_ist_eine_32_bit_summe()
+    void disc_id_is_a_32_bit_sum()
     {
         QCOMPARE(DiscID_aus_Werten(0x7fffffff, 1, 0, 0, 0, 0), qint32(0x80000000u));
         QCOMPARE(DiscID_aus_Werten(0xffffffffLL, 2, 0, 0, 0, 0), qint32(1));
@@ -126,7 +126,7 @@ private slots:
     // mode number, and the tracks the playlist then holds. The disc has
     // tracks 1 to 4; the program is 3, 1 (2 and 4 unticked); the random
     // source makes the disc 4 2 1 3 and the program 1 3.
-    void modusnummer_data()
+    void mode_number_data()
     {
         QTest::addColumn<QStringList>("modi");
         QTest::addColumn<int>("nummer");
@@ -149,7 +149,7 @@ private slots:
         QTest::newRow("a word other than An counts as off")
             << QStringList{"an", "AN ", "Ein", "1"} << 0 << disc;
     }
-    void modusnummer()
+    void mode_number()
     {
         QFETCH(QStringList, modi);
         QFETCH(int, nummer);
@@ -180,7 +180,7 @@ private slots:
 
     // Each row: the repeat state, the playlist position, next or previous,
     // and the position and track afterwards. The playlist is 3 1 2.
-    void naechster_titel_data()
+    void next_track_data()
     {
         QTest::addColumn<QString>("wiederholen");
         QTest::addColumn<int>("pos");
@@ -201,7 +201,7 @@ private slots:
         QTest::newRow("one: previous keeps the track") << "eins" << 1 << false << 1 << 3;
         QTest::newRow("one: from none stays none") << "eins" << 0 << true << 0 << 0;
     }
-    void naechster_titel()
+    void next_track()
     {
         QFETCH(QString, wiederholen);
         QFETCH(int, pos);
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(p.Playlist_Pos, neue_pos);
     }
 
-    void leere_playlist_gibt_keinen_titel()
+    void empty_playlist_gives_no_track()
     {
         CD_Playlist p = playlist_aus({});
         const CD_Modi m = wiederholung("Aus", "Aus", "Aus");
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(p.Next_Track_Playlist(false, true, m), 0);
     }
 
-    void platz_in_der_playlist()
+    void place_in_the_playlist()
     {
         CD_Playlist p = playlist_aus({3, 1, 3, 2});
         QCOMPARE(p.Pos_Track_in_Playlist(3), 3); // the last place holding it
@@ -239,7 +239,7 @@ private slots:
     }
 
     // Each row: the three repeat flags before a click and after it.
-    void wiederholen_klick_data()
+    void repeat_click_data()
     {
         QTest::addColumn<QStringList>("vorher");
         QTest::addColumn<QStringList>("nachher");
@@ -250,7 +250,7 @@ private slots:
         QTest::newRow("both on: no state, unchanged") << QStringList{"An", "An", "An"} << QStringList{"An", "An", "An"};
         QTest::newRow("not read yet: unchanged") << QStringList{"", "", ""} << QStringList{"", "", ""};
     }
-    void wiederholen_klick()
+    void repeat_click()
     {
         QFETCH(QStringList, vorher);
         QFETCH(QStringList, nachher);
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE((QStringList{m.Mode_RepeatOn, m.Mode_Repeat1, m.Mode_RepeatAll}), nachher);
     }
 
-    void zufallsfolge_data()
+    void shuffle_order_data()
     {
         QTest::addColumn<int>("n");
         QTest::addColumn<QList<double>>("zahlen");
@@ -270,7 +270,7 @@ private slots:
         QTest::newRow("out of range numbers are held in") << 2 << QList<double>{1.0, -0.5} << QList<int>{2, 1};
         QTest::newRow("nothing to draw") << 0 << QList<double>{0.5} << QList<int>{};
     }
-    void zufallsfolge()
+    void shuffle_order()
     {
         QFETCH(int, n);
         QFETCH(QList<double>, zahlen);
@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(p.Zufallsfolge(n), folge);
     }
 
-    void eigener_zufall_zieht_jeden_titel_einmal()
+    void own_shuffle_draws_each_track_once()
     {
         CD_Playlist p;
         for (int runde = 0; runde < 20; ++runde) {
@@ -293,7 +293,7 @@ private slots:
     // Each row: the move (von, nach, selection mode), the rows after it,
     // the index returned and the selection (it starts at 9 to show
     // "unchanged"). The list is a b c d.
-    void zeile_verschieben_data()
+    void moving_a_row_data()
     {
         QTest::addColumn<int>("von");
         QTest::addColumn<int>("nach");
@@ -314,7 +314,7 @@ private slots:
         QTest::newRow("selection mode 1: none") << 2 << 0 << 1 << "cabd" << 0 << -1;
         QTest::newRow("selection mode 3: row von") << 3 << 1 << 3 << "adbc" << 1 << 3;
     }
-    void zeile_verschieben()
+    void moving_a_row()
     {
         QFETCH(int, von);
         QFETCH(int, nach);
@@ -332,7 +332,7 @@ private slots:
     // The program editor's arrows (no disc: nothing is stored). Each row:
     // the selected row, up or down, the track order after it, the
     // selection, and whether the arrows are enabled afterwards.
-    void programm_pfeile_data()
+    void program_arrows_data()
     {
         QTest::addColumn<int>("zeile");
         QTest::addColumn<bool>("hoch");
@@ -347,7 +347,7 @@ private slots:
         QTest::newRow("last row down: stays") << 3 << false << QList<int>{1, 2, 3, 4} << 3 << true << false;
         QTest::newRow("no row selected: nothing moves") << -1 << true << QList<int>{1, 2, 3, 4} << -1 << true << true;
     }
-    void programm_pfeile()
+    void program_arrows()
     {
         QFETCH(int, zeile);
         QFETCH(bool, hoch);
@@ -376,7 +376,7 @@ private slots:
         QCOMPARE(p.Programm().size(), 3);
     }
 
-    void prozent_runden_data()
+    void percent_rounding_data()
     {
         QTest::addColumn<double>("ganzes");
         QTest::addColumn<double>("teil");
@@ -395,7 +395,7 @@ private slots:
         QTest::newRow("3.5 rounds to even 4") << 100.0 << 3.5 << 5;
         QTest::newRow("no whole") << 0.0 << 5.0 << 0;
     }
-    void prozent_runden()
+    void percent_rounding()
     {
         QFETCH(double, ganzes);
         QFETCH(double, teil);
@@ -405,7 +405,7 @@ private slots:
 
     // Each row: both channels on the line, the button, whether it acted,
     // the channels written and what is read back (percent, left, right).
-    void lautstaerke_und_balance_data()
+    void volume_and_balance_data()
     {
         QTest::addColumn<int>("links");
         QTest::addColumn<int>("rechts");
@@ -432,7 +432,7 @@ private slots:
         QTest::newRow("minus keeps the balance") << 40000 << 30000 << "minus" << true << 36044 << 27033 << QList<int>{55, 25, 0};
         QTest::newRow("30 percent: a half rounds to even") << 22937 << 22937 << "minus" << true << 19660 << 19660 << QList<int>{30, 0, 0};
     }
-    void lautstaerke_und_balance()
+    void volume_and_balance()
     {
         QFETCH(int, links);
         QFETCH(int, rechts);
@@ -457,7 +457,7 @@ private slots:
         QCOMPARE((QList<int>{m.Volume_Prozent, m.Bal_Links, m.Bal_Rechts}), gelesen);
     }
 
-    void balkenlaenge_data()
+    void bar_length_data()
     {
         QTest::addColumn<qint64>("erreicht");
         QTest::addColumn<qint64>("ganz");
@@ -471,7 +471,7 @@ private slots:
         QTest::newRow("past the end") << qint64(200000) << qint64(180000) << 90;
         QTest::newRow("no length") << qint64(5000) << qint64(999) << 0;
     }
-    void balkenlaenge()
+    void bar_length()
     {
         QFETCH(qint64, erreicht);
         QFETCH(qint64, ganz);
@@ -479,7 +479,7 @@ private slots:
         QCOMPARE(Balkenlaenge(erreicht, ganz), pixel);
     }
 
-    void mixer_texte()
+    void mixer_texts()
     {
         Fake_Cd_Mischer linie;
         Cd_Mischer_ersetzt ersatz{linie};

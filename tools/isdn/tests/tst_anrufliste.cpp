@@ -98,7 +98,7 @@ private slots:
         QFile::remove(log());
     }
 
-    void logzeile_data()
+    void log_line_data()
     {
         QTest::addColumn<Anruf>("anruf");
         QTest::addColumn<QString>("zeile");
@@ -117,7 +117,7 @@ private slots:
             << anruf("Jürgen", 5, 5, 2005, 5, 5, 5, "1", "02", 2147483647)
             << QString::fromUtf8("Jürgen+-+5+-+5+-+2005+-+5+-+5+-+5+-+1+-+02+-+2147483647");
     }
-    void logzeile()
+    void log_line()
     {
         QFETCH(Anruf, anruf);
         QFETCH(QString, zeile);
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(zurueck->status, anruf.status);
     }
 
-    void schlechte_logzeile_data()
+    void bad_log_line_data()
     {
         QTest::addColumn<QString>("zeile");
         QTest::newRow("nine fields") << "0123+-+2+-+1+-+2006+-+21+-+5+-+9+-+4567+-+0123";
@@ -148,7 +148,7 @@ private slots:
         QTest::newRow("empty status") << "x+-+1+-+1+-+2006+-+3+-+5+-+9+-+1+-+x+-+";
         QTest::newRow("garbage") << QString::fromUtf8("\xef\xbf\xbd\x01 hello");
     }
-    void schlechte_logzeile()
+    void bad_log_line()
     {
         QFETCH(QString, zeile);
         QVERIFY(!Anrufliste::Logzeile_lesen(zeile));
@@ -187,7 +187,7 @@ private slots:
         QTEST(Status_Text(code, flag), "text");
     }
 
-    void lesen_tolerant_data()
+    void tolerant_reading_data()
     {
         QTest::addColumn<QByteArray>("datei");
         QTest::addColumn<QStringList>("namen");
@@ -206,7 +206,7 @@ private slots:
             << QByteArray("M\xfcller+-+2+-+1+-+2006+-+21+-+5+-+9+-+1+-+01+-+0\r\n") + b + "\r\n"
             << QStringList{QString::fromUtf8("Müller"), "B"} << 0;
     }
-    void lesen_tolerant()
+    void tolerant_reading()
     {
         QFETCH(QByteArray, datei);
         QFETCH(QStringList, namen);
@@ -225,7 +225,7 @@ private slots:
     // A rewrite keeps the lines the read skipped (a newer version's line, a
     // damaged one, an empty one) byte for byte before the call they stood
     // before; a call not changed keeps its bytes (its code page, its line end).
-    void umschreiben_behaelt_was_nicht_gelesen_wurde_data()
+    void rewrite_keeps_what_was_not_read_data()
     {
         QTest::addColumn<QString>("aenderung");
         QTest::addColumn<QByteArray>("danach");
@@ -241,7 +241,7 @@ private slots:
         QTest::newRow("the last entry deleted") << "letzten" << a + neuer + b + kaputt;
         QTest::newRow("all entries deleted: the unread lines stay") << "alle" << neuer + kaputt;
     }
-    void umschreiben_behaelt_was_nicht_gelesen_wurde()
+    void rewrite_keeps_what_was_not_read()
     {
         QFETCH(QString, aenderung);
         anlegen(log(), "A+-+2+-+1+-+2006+-+21+-+5+-+9+-+1+-+01+-+0\r\n"
@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(zurueck.anzahl(), l.anzahl());
     }
 
-    void fehlender_log_wird_angelegt()
+    void missing_log_is_created()
     {
         Anrufliste l(m_buch);
         QCOMPARE(l.ListeRead(log()), 0);
@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(inhalt(log()), QByteArray());
     }
 
-    void anrufe_und_ihr_ende_nach_kennung()
+    void calls_and_their_end_by_id()
     {
         Anrufliste l(m_buch);
         fuellen(l, {QStringLiteral("0999")});
@@ -317,7 +317,7 @@ private slots:
         QCOMPARE(l.anzahl(), 3);
     }
 
-    void klammern_und_navigation()
+    void brackets_and_navigation()
     {
         Anrufliste l(m_buch);
         fuellen(l, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(l.gezeigter_Eintrag(), 0);
     }
 
-    void loeschen_data()
+    void deleting_data()
     {
         QTest::addColumn<int>("anzahl");
         QTest::addColumn<int>("aktuell");
@@ -356,7 +356,7 @@ private slots:
         QTest::newRow("the only one: empty") << 1 << 0 << true << QStringList{} << 0 << -1;
         QTest::newRow("all") << 3 << 1 << false << QStringList{} << 0 << -1;
     }
-    void loeschen()
+    void deleting()
     {
         QFETCH(int, anzahl);
         QFETCH(int, aktuell);
@@ -377,7 +377,7 @@ private slots:
         QCOMPARE(inhalt(log()), l.Dateiinhalt());
     }
 
-    void namen_nach_telefonbuch_aktualisieren()
+    void names_updated_from_the_phonebook()
     {
         Anrufliste l(m_buch);
         fuellen(l, {QStringLiteral("0301234"), QStringLiteral("0401"), QStringLiteral("0301234")});
@@ -390,7 +390,7 @@ private slots:
         QVERIFY(!l.Anrufliste_aktualisieren());
     }
 
-    void detailanzeige_data()
+    void detail_view_data()
     {
         QTest::addColumn<QString>("nummer");
         QTest::addColumn<QString>("msn");
@@ -403,7 +403,7 @@ private slots:
         QTest::newRow("unknown") << "0401" << "5559" << "Unknown" << "0401" << "MSN: 5559" << int(S::Nicht_im_Telefonbuch);
         QTest::newRow("no number") << "0" << "5551" << "[No number]" << "XXX" << "MSN: Office" << int(S::Ohne_Nummer);
     }
-    void detailanzeige()
+    void detail_view()
     {
         QFETCH(QString, nummer);
         QFETCH(QString, msn);
@@ -421,14 +421,14 @@ private slots:
         QCOMPARE(z.zeit, QStringLiteral("21:05:09"));
     }
 
-    void eintragstext_data()
+    void entry_text_data()
     {
         QTest::addColumn<QString>("nummer");
         QTest::addColumn<QString>("text");
         QTest::newRow("with number") << "0301234" << "Anna - 0301234 - 02.01.2006 - 21:05:09";
         QTest::newRow("without number") << "0" << "XXX - 02.01.2006 - 21:05:09";
     }
-    void eintragstext()
+    void entry_text()
     {
         QFETCH(QString, nummer);
         Anrufliste l(m_buch);
@@ -436,7 +436,7 @@ private slots:
         QTEST(l.Eintragstext(0), "text");
     }
 
-    void schalter_data()
+    void switches_data()
     {
         QTest::addColumn<bool>("an");
         QTest::addColumn<int>("anzahl");
@@ -449,7 +449,7 @@ private slots:
         QTest::newRow("on, middle") << true << 3 << 1 << "011111";
         QTest::newRow("on, bottom") << true << 3 << 2 << "011011";
     }
-    void schalter()
+    void switches()
     {
         QFETCH(bool, an);
         QFETCH(int, anzahl);
@@ -467,7 +467,7 @@ private slots:
 
     // The call window over three calls (newest "0", then Anna, then an
     // unknown 0401): its texts and which buttons work, by position and count.
-    void anruffenster_data()
+    void call_window_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("zaehler");
@@ -479,7 +479,7 @@ private slots:
         QTest::newRow("unknown caller, the only one counted") << 2 << 1 << "3 of 1|Terminated by exchange|Not in phonebook|0401|Office [5551]" << "001";
         QTest::newRow("counter cleared") << 1 << 0 << "2 of 0|Hung up|Anna|0301234|5552" << "000";
     }
-    void anruffenster()
+    void call_window()
     {
         QFETCH(int, index);
         QFETCH(int, zaehler);
@@ -500,7 +500,7 @@ private slots:
         QVERIFY(l.Anruffenster_anzeigen(3, zaehler).leer);
     }
 
-    void modell()
+    void model()
     {
         Anrufliste l(m_buch);
         fuellen(l, {QStringLiteral("A"), QStringLiteral("B")});
@@ -529,7 +529,7 @@ private slots:
         QCOMPARE(m.rowCount(), 0);
     }
 
-    void schreibfehler_behaelt_alten_log()
+    void write_failure_keeps_the_old_log()
     {
         Anrufliste l(m_buch);
         fuellen(l, {QStringLiteral("A")});
@@ -544,7 +544,7 @@ private slots:
         QCOMPARE(l.anzahl(), 2); // the list itself goes on
     }
 
-    void grosser_log()
+    void large_log()
     {
         // 100,000 calls and 10,000 lines that cannot be read: read, then one
         // more call (which rewrites the file and keeps every one of them).

@@ -81,7 +81,7 @@ private slots:
         Sprache_setzen(QStringLiteral("Englisch"));
     }
 
-    void zeile_lesen_data()
+    void reading_a_line_data()
     {
         QTest::addColumn<QString>("zeile");
         QTest::addColumn<bool>("gut");
@@ -147,7 +147,7 @@ private slots:
         for (const QString& z : kaputt)
             QTest::addRow("garbled: %s", qPrintable(z.left(60))) << z << false << 0 << 0u << "" << "" << 0 << QDateTime();
     }
-    void zeile_lesen()
+    void reading_a_line()
     {
         QFETCH(QString, zeile);
         QFETCH(bool, gut);
@@ -163,7 +163,7 @@ private slots:
         QTEST(m->zeit, "zeit");
     }
 
-    void adresse_data()
+    void address_data()
     {
         QTest::addColumn<QString>("adresse");
         QTest::addColumn<bool>("gut");
@@ -181,7 +181,7 @@ private slots:
         QTest::newRow("blank in name") << "my router" << false << "" << 0;
         QTest::newRow("IPv6 unclosed") << "[fd00::1:1012" << false << "" << 0;
     }
-    void adresse()
+    void address()
     {
         QFETCH(QString, adresse);
         QFETCH(bool, gut);
@@ -194,7 +194,7 @@ private slots:
         }
     }
 
-    void rueckzug()
+    void withdrawal()
     {
         // 1 s, then every 2 s.
         QList<int> folge;
@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(folge, QList<int>({1, 2, 2, 2, 2, 2, 2, 2, 2}));
     }
 
-    void ohne_adresse()
+    void without_an_address()
     {
         Routerquelle::Adresse_speichern(QString());
         Routerquelle q;
@@ -218,7 +218,7 @@ private slots:
         Routerquelle::Adresse_speichern(QString());
     }
 
-    void skript_mit_abbruch_und_neuverbindung()
+    void script_with_drop_and_reconnect()
     {
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost));

@@ -67,7 +67,7 @@ private slots:
         Sprache_setzen(QStringLiteral("Englisch"));
     }
 
-    void anrufer_suchen_data()
+    void caller_lookup_data()
     {
         QTest::addColumn<QString>("sprache");
         QTest::addColumn<QString>("nummer");
@@ -87,7 +87,7 @@ private slots:
         QTest::newRow("German unknown short") << "Deutsch" << "999" << 0 << "Unbekannt" << false;
         QTest::newRow("German no number") << "Deutsch" << "0" << -1 << "[Ohne Nummer]" << false;
     }
-    void anrufer_suchen()
+    void caller_lookup()
     {
         QFETCH(QString, sprache);
         QFETCH(QString, nummer);
@@ -97,7 +97,7 @@ private slots:
         QTEST(m_buch.Telefonbuch_Anrufer_suchen_gefunden(nummer), "gefunden");
     }
 
-    void msn_suchen_data()
+    void msn_lookup_data()
     {
         QTest::addColumn<QString>("msn");
         QTest::addColumn<int>("flag");
@@ -109,7 +109,7 @@ private slots:
         QTest::newRow("unknown, long") << "5553" << -1 << "5553" << false;
         QTest::newRow("unknown, short") << "5553" << 0 << "5553" << false;
     }
-    void msn_suchen()
+    void msn_lookup()
     {
         QFETCH(QString, msn);
         QFETCH(int, flag);
@@ -120,7 +120,7 @@ private slots:
     // A caller "+49..." (an international number as the exchange sends it)
     // is saved with "00" for the "+", as the phonebook holds digits, and
     // found under either form.
-    void internationale_anrufer_data()
+    void international_callers_data()
     {
         QTest::addColumn<QString>("anrufer");
         QTest::addColumn<QString>("gespeichert");
@@ -132,7 +132,7 @@ private slots:
         QTest::newRow("a service code stays") << "*31#030" << "*31#030" << "Unknown";
         QTest::newRow("no number") << "0" << "0" << "XXX";
     }
-    void internationale_anrufer()
+    void international_callers()
     {
         QFETCH(QString, anrufer);
         QFETCH(QString, gespeichert);
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(buch.Telefonbuch_Anrufer_suchen_gefunden(anrufer), buch.Telefonbuch_Anrufer_suchen(anrufer, 0) == u"Dora");
     }
 
-    void einfuegen_verweigert_data()
+    void insert_refused_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("nummer");
@@ -166,7 +166,7 @@ private slots:
         QTest::newRow("empty number") << "Dora" << "" << F::Nummer_ungueltig;
         QTest::newRow("arabic-indic digits") << "Dora" << QString::fromUtf8("\u0661\u0662") << F::Nummer_ungueltig;
     }
-    void einfuegen_verweigert()
+    void insert_refused()
     {
         QFETCH(QString, name);
         QFETCH(QString, nummer);
@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(zeilen(zurueck), zeilen(l));
     }
 
-    void aendern_an_ort_und_stelle()
+    void change_in_place()
     {
         Namensliste l = m_buch.anrufer; // Anna, Bert, Carla, Zoe
         QCOMPARE(l.aendern(0, QStringLiteral("Yvonne"), QStringLiteral("0301234")), Eintragsfehler::Keiner);
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(l.Anzeigezeile(2), QStringLiteral("Carla\t04011112"));
     }
 
-    void sortiert_ohne_gross_klein()
+    void sorted_ignoring_case()
     {
         Namensliste l;
         for (const char* n : {"carl", "Bob", "anna", "Anna", "bob"})
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(zeilen(l), QStringList({"anna +-+12", "Anna +-+13", "Bob +-+11", "bob +-+14", "carl +-+10"}));
     }
 
-    void loeschen_waehlt_nachbarn_data()
+    void delete_selects_a_neighbour_data()
     {
         QTest::addColumn<int>("anzahl");
         QTest::addColumn<int>("index");
@@ -229,7 +229,7 @@ private slots:
         QTest::newRow("the only one: none") << 1 << 0 << -1;
         QTest::newRow("out of range") << 2 << 5 << -1;
     }
-    void loeschen_waehlt_nachbarn()
+    void delete_selects_a_neighbour()
     {
         QFETCH(int, anzahl);
         QFETCH(int, index);
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(l.anzahl(), index < anzahl ? anzahl - 1 : anzahl);
     }
 
-    void lesen_tolerant_data()
+    void tolerant_reading_data()
     {
         QTest::addColumn<QByteArray>("datei");
         QTest::addColumn<QStringList>("erwartet");
@@ -257,7 +257,7 @@ private slots:
             << QByteArray("M\xfcller +-+030\r\nG\xc3\xb6tz +-+040\r\n")
             << QStringList{QString::fromUtf8("Götz +-+040"), QString::fromUtf8("Müller +-+030")} << 0;
     }
-    void lesen_tolerant()
+    void tolerant_reading()
     {
         QFETCH(QByteArray, datei);
         int uebersprungen = -2;
@@ -270,7 +270,7 @@ private slots:
     // damaged one, an empty one) byte for byte before the entry it stood
     // before, and an entry not changed keeps its bytes (its code page, its
     // line end); a list not changed is not written at all.
-    void umschreiben_behaelt_was_nicht_gelesen_wurde_data()
+    void rewrite_keeps_what_was_not_read_data()
     {
         QTest::addColumn<QString>("aenderung"); // what the user does: "", "neu", "aendern", "loeschen"
         QTest::addColumn<QString>("name");
@@ -292,7 +292,7 @@ private slots:
             << "loeschen" << "" << "" << 1 << anna + neuer + kaputt + mueller + zoe;
         QTest::newRow("the last entry deleted") << "loeschen" << "" << "" << 3 << anna + neuer + bert + kaputt + mueller;
     }
-    void umschreiben_behaelt_was_nicht_gelesen_wurde()
+    void rewrite_keeps_what_was_not_read()
     {
         QFETCH(QString, aenderung);
         QFETCH(QString, name);
@@ -326,7 +326,7 @@ private slots:
     }
 
     // An unsorted file is shown sorted; unchanged, it stays as it is.
-    void unsortiert_und_unveraendert_bleibt_die_datei()
+    void unsorted_and_unchanged_the_file_stays()
     {
         QTemporaryDir dir;
         const QString pfad = dir.filePath(QStringLiteral("msn.dat"));
@@ -343,7 +343,7 @@ private slots:
         QCOMPARE(inhalt(anderswo), QByteArray("Home +-+5552\r\nOffice +-+5551\r\n"));
     }
 
-    void fehlende_datei_wird_leer_angelegt()
+    void missing_file_is_created_empty()
     {
         QTemporaryDir dir;
         const QString pfad = dir.filePath(QStringLiteral("msn.dat"));
@@ -354,7 +354,7 @@ private slots:
         QCOMPARE(inhalt(pfad), QByteArray());
     }
 
-    void schreiben_genau_und_atomar()
+    void writing_exact_and_atomic()
     {
         QTemporaryDir dir;
         const QString pfad = dir.filePath(QStringLiteral("telbuch.dat"));
@@ -373,7 +373,7 @@ private slots:
         QCOMPARE(inhalt(pfad), QByteArray("Anna +-+0401\r\nM\xc3\xbcller +-+030\r\n"));
     }
 
-    void doppelmeldung_data()
+    void duplicate_message_data()
     {
         QTest::addColumn<QString>("sprache");
         QTest::addColumn<QString>("titel");
@@ -385,7 +385,7 @@ private slots:
         QTest::newRow("English") << "Englisch" << "Entry already exists"
                                  << "An entery for the number 0301234 already exists" << "&Cancel";
     }
-    void doppelmeldung()
+    void duplicate_message()
     {
         QFETCH(QString, sprache);
         Sprache_setzen(sprache);

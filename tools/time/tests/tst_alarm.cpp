@@ -53,7 +53,7 @@ private slots:
     // Each row: the alarm time, the checks in order (ISO with offset, so the
     // two 02:30 of the last Sunday in October are told apart), and which of
     // them fire.
-    void feuern_data()
+    void firing_data()
     {
         QTest::addColumn<int>("stunde");
         QTest::addColumn<int>("minute");
@@ -92,7 +92,7 @@ private slots:
                           "2025-06-10T07:30:00+02:00 2025-06-10T07:30:30+02:00"
             << "10000";
     }
-    void feuern()
+    void firing()
     {
         QFETCH(int, stunde);
         QFETCH(int, minute);
@@ -125,7 +125,7 @@ private slots:
         QVERIFY(!regel.pruefen(um("07:45:30"), 7, 45));
     }
 
-    void alarmmoment_in_der_luecke()
+    void alarm_moment_in_the_gap()
     {
         QCOMPARE(Alarmregel::Alarmmoment(QDate(2025, 3, 30), 2, 30),
                  QDateTime::fromString(QStringLiteral("2025-03-30T03:00:00+02:00"), Qt::ISODate));
@@ -135,7 +135,7 @@ private slots:
 
     // The alarm's state lives in the Alarm, with no window: the stored time
     // and message, the status, no time change while on, no firing while off.
-    void zustand_ohne_fenster()
+    void state_without_a_window()
     {
         const auto um = [](const char* iso) { return QDateTime::fromString(QLatin1String(iso), Qt::ISODate); };
         Alarm a;
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(!wieder.ist_an());
     }
 
-    void zeit_einstellen_data()
+    void setting_the_time_data()
     {
         QTest::addColumn<int>("stunde");
         QTest::addColumn<int>("minute");
@@ -175,7 +175,7 @@ private slots:
         QTest::newRow("hour + at 23") << 23 << 10 << "cmd_StundePlus" << 0 << 10;
         QTest::newRow("hour - at 0") << 0 << 10 << "cmd_StundeMinus" << 23 << 10;
     }
-    void zeit_einstellen()
+    void setting_the_time()
     {
         QFETCH(int, stunde);
         QFETCH(int, minute);
@@ -196,7 +196,7 @@ private slots:
                  Tool_Alarm::Alarmzeit_anzeigen(neue_stunde, neue_minute));
     }
 
-    void an_und_aus()
+    void on_and_off()
     {
         Tool_Alarm alarm;
         QVERIFY(!alarm.ist_an());
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(wieder.ist_an());
     }
 
-    void meldung_data()
+    void message_data()
     {
         QTest::addColumn<QString>("eingabe");
         QTest::addColumn<QString>("gespeichert");
@@ -229,7 +229,7 @@ private slots:
         QTest::newRow("text") << "Tee!" << "Tee!" << "[Tee!]";
         QTest::newRow("empty") << "" << "---" << "";
     }
-    void meldung()
+    void message()
     {
         QFETCH(QString, eingabe);
         QFETCH(QString, gespeichert);
@@ -252,14 +252,14 @@ private slots:
 
     // Firing: the alarm slot's sound (or none when it is off), the main window
     // out of the tray, and the message window on top.
-    void ausloesen_data()
+    void triggering_data()
     {
         QTest::addColumn<QString>("meldung");
         QTest::addColumn<QString>("klang");
         QTest::newRow("message, sound on") << "Aufstehen" << "An";
         QTest::newRow("no message, sound off") << "---" << "Aus";
     }
-    void ausloesen()
+    void triggering()
     {
         QFETCH(QString, meldung);
         QFETCH(QString, klang);
@@ -313,13 +313,13 @@ private slots:
 
     // An "/autorun" start switches the alarm on when it was on, even while
     // the module is not listed.
-    void autorun_schaltet_ein_data()
+    void autorun_switches_on_data()
     {
         QTest::addColumn<QString>("status");
         QTest::newRow("was on") << "An";
         QTest::newRow("was off") << "Aus";
     }
-    void autorun_schaltet_ein()
+    void autorun_switches_on()
     {
         QFETCH(QString, status);
         Einstellung_setzen(QStringLiteral("Tool_Alarm"), QStringLiteral("AlarmStatus"), status);
@@ -340,7 +340,7 @@ private slots:
     }
 
     // The end of the program stops and closes the three sound slots.
-    void programmende_schliesst_klaenge()
+    void program_end_closes_sounds()
     {
         Alarmmodule_anmelden();
         Hauptfenster_holen();

@@ -73,14 +73,14 @@ private slots:
         Medienrekorder().leeren();
     }
 
-    void formatieren()
+    void formatting()
     {
         QCOMPARE(Zeit_formatieren(hms(1, 2, 3), QStringLiteral(":")), QStringLiteral("01:02:03"));
         QCOMPARE(Zeit_formatieren(hms(24, 0, 0), QStringLiteral(".")), QStringLiteral("24.00.00"));
     }
 
     // Setting the duration: each field wraps on its own, without carry.
-    void countdown_einstellen_data()
+    void countdown_setting_data()
     {
         QTest::addColumn<qint64>("vorher");
         QTest::addColumn<int>("feld");
@@ -95,7 +95,7 @@ private slots:
         QTest::newRow("- at 00:00:00 does nothing") << hms(0, 0, 0) << int(F::Minute) << false << hms(0, 0, 0);
         QTest::newRow("second + at 00:00:00") << hms(0, 0, 0) << int(F::Sekunde) << true << hms(0, 0, 1);
     }
-    void countdown_einstellen()
+    void countdown_setting()
     {
         QFETCH(qint64, vorher);
         QFETCH(int, feld);
@@ -113,7 +113,7 @@ private slots:
     // Running, both counters read the clock: the countdown shows a part
     // second as a full one, the stopwatch counts whole seconds; each ends
     // (at 00:00:00, at 24:00:00) once, at the check that finds it there.
-    void zaehler_nach_der_uhr_data()
+    void counters_follow_the_clock_data()
     {
         QTest::addColumn<bool>("stoppuhr");
         QTest::addColumn<qint64>("vorher");
@@ -135,7 +135,7 @@ private slots:
         QTest::newRow("stopwatch: suspended past the limit")
             << true << hms(23, 0, 0) << qint64(7200000) << hms(24, 0, 0) << true;
     }
-    void zaehler_nach_der_uhr()
+    void counters_follow_the_clock()
     {
         QFETCH(bool, stoppuhr);
         QFETCH(qint64, vorher);
@@ -158,7 +158,7 @@ private slots:
             pruefen(Countdownzaehler(), [](Countdownzaehler& z, qint64 t) { return z.abgelaufen(t); });
     }
 
-    void countdown_anhalten_und_weiter()
+    void countdown_pause_and_resume()
     {
         Countdownzaehler z;
         z.setzen(hms(0, 5, 20));
@@ -185,7 +185,7 @@ private slots:
 
     // What the stopwatch's buttons follow: "new" once it was started, and no
     // start at 24:00:00 until "new".
-    void stoppuhr_zustand()
+    void stopwatch_state()
     {
         Stoppuhrzaehler z;
         QVERIFY(!z.neu_moeglich());
@@ -205,7 +205,7 @@ private slots:
     }
 
     // The countdown window: its buttons by state.
-    void countdown_knoepfe_data()
+    void countdown_buttons_data()
     {
         QTest::addColumn<qint64>("zeit");
         QTest::addColumn<bool>("laeuft");
@@ -216,7 +216,7 @@ private slots:
         QTest::newRow("stopped at the maximum") << hms(23, 59, 59) << false << "111111000";
         QTest::newRow("running") << hms(0, 1, 0) << true << "100000000";
     }
-    void countdown_knoepfe()
+    void countdown_buttons()
     {
         QFETCH(qint64, zeit);
         QFETCH(bool, laeuft);
@@ -240,7 +240,7 @@ private slots:
 
     // A countdown of 10 s while the event loop stalls for 5 s: the first tick
     // after the stall shows 5 s left, and it ends when 10 s have passed.
-    void countdown_endet_puenktlich()
+    void countdown_ends_on_time()
     {
         Mod_Variablen::Systray_Modus = QStringLiteral("An");
         Tool_Countdown c;
@@ -275,7 +275,7 @@ private slots:
         box->close();
     }
 
-    void countdown_sprache_beim_anhalten()
+    void countdown_language_while_paused()
     {
         Tool_Countdown c;
         knopf(&c, "cmd_SekundePlus")->click();
@@ -290,7 +290,7 @@ private slots:
         QVERIFY(!knopf(&c, "cmd_StartStop")->isEnabled());
     }
 
-    void stoppuhr_fenster()
+    void stopwatch_window()
     {
         Tool_Stoppuhr s;
         QVERIFY(!knopf(&s, "cmd_neu")->isEnabled());
@@ -309,7 +309,7 @@ private slots:
         QVERIFY(!knopf(&s, "cmd_neu")->isEnabled());
     }
 
-    void stoppuhr_grenze()
+    void stopwatch_limit()
     {
         Tool_Stoppuhr s;
         s.setzen(hms(23, 59, 59));

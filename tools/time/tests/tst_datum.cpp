@@ -29,7 +29,7 @@ private slots:
         Sprache_setzen(QStringLiteral("Englisch"));
     }
 
-    void woche_nach_locale_data()
+    void week_by_locale_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QDate>("datum");
@@ -43,7 +43,7 @@ private slots:
         QTest::newRow("en_US 2025-12-28") << "en_US.UTF-8" << QDate(2025, 12, 28) << 1;
         QTest::newRow("en_US 2025-12-27") << "en_US.UTF-8" << QDate(2025, 12, 27) << 52;
     }
-    void woche_nach_locale()
+    void week_by_locale()
     {
         QFETCH(QString, locale);
         QFETCH(QDate, datum);
@@ -51,7 +51,7 @@ private slots:
         QTEST(Kalenderwoche(datum), "woche");
     }
 
-    void tage_zaehlen_data()
+    void counting_days_data()
     {
         QTest::addColumn<QDate>("datum");
         QTest::addColumn<QString>("text");
@@ -60,13 +60,13 @@ private slots:
         QTest::newRow("end of a common year") << QDate(2025, 12, 31) << "365 - 0";
         QTest::newRow("leap day") << QDate(2024, 2, 29) << "60 - 306";
     }
-    void tage_zaehlen()
+    void counting_days()
     {
         QFETCH(QDate, datum);
         QTEST(datum::Tage_text(datum), "text");
     }
 
-    void datum_schritt_data()
+    void date_step_data()
     {
         QTest::addColumn<QDate>("heute");
         QTest::addColumn<int>("schritt");
@@ -83,14 +83,14 @@ private slots:
         QTest::newRow("29 Feb - year") << QDate(2024, 2, 29) << int(S::JahrMinus) << QDate(2023, 2, 28);
         QTest::newRow("plain year +") << QDate(2025, 6, 10) << int(S::JahrPlus) << QDate(2026, 6, 10);
     }
-    void datum_schritt()
+    void date_step()
     {
         QFETCH(QDate, heute);
         QFETCH(int, schritt);
         QTEST(datum::Datum_schritt(heute, datum::Schritt(schritt)), "ziel");
     }
 
-    void wochenzeile_und_tooltip_data()
+    void week_row_and_tooltip_data()
     {
         QTest::addColumn<QString>("sprache");
         QTest::addColumn<QString>("locale");
@@ -103,7 +103,7 @@ private slots:
         QTest::newRow("Spanish") << "Spanisch" << "es_ES.UTF-8" << "Semana 1"
                                  << "viernes, 1 de enero de 2027   (1 - 364)   [N° de semana 53]";
     }
-    void wochenzeile_und_tooltip()
+    void week_row_and_tooltip()
     {
         QFETCH(QString, sprache);
         QFETCH(QString, locale);
@@ -118,7 +118,7 @@ private slots:
         QTEST(datum::Tages_tooltip(neujahr, Kalenderwoche(neujahr), kw, sprache), "tooltip");
     }
 
-    void monatsblatt_data()
+    void month_sheet_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QDate>("monat");
@@ -136,7 +136,7 @@ private slots:
         QTest::newRow("es_ES June 2025") << "es_ES.UTF-8" << QDate(2025, 6, 1) << 6 << 35 << "l m m j v s d" << 1
                                          << false;
     }
-    void monatsblatt()
+    void month_sheet()
     {
         QFETCH(QString, locale);
         QFETCH(QDate, monat);
@@ -160,7 +160,7 @@ private slots:
         QTEST(kopf.join(u' '), "kopf");
     }
 
-    void blaettern_in_grenzen()
+    void paging_within_limits()
     {
         QCOMPARE(datum::Monat_verschieben(QDate(2025, 12, 1), 1), QDate(2026, 1, 1));
         QCOMPARE(datum::Monat_verschieben(QDate(2025, 1, 1), -1), QDate(2024, 12, 1));
@@ -171,7 +171,7 @@ private slots:
 
     // The three-month calendar.
 
-    void monate_abc_data()
+    void months_abc_data()
     {
         QTest::addColumn<int>("position");
         QTest::addColumn<QDate>("a");
@@ -180,7 +180,7 @@ private slots:
         QTest::newRow("middle") << 1 << QDate(2024, 12, 1) << QDate(2025, 2, 1);
         QTest::newRow("bottom") << 2 << QDate(2024, 11, 1) << QDate(2025, 1, 1);
     }
-    void monate_abc()
+    void months_abc()
     {
         QFETCH(int, position);
         const auto m = dreimonat::Monate_ABC(QDate(2025, 1, 20), position);
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(!dreimonat::Monate_ABC(QDate(2025, 1, 20), -1).has_value());
     }
 
-    void startzelle_und_wochenspalte_data()
+    void start_cell_and_week_column_data()
     {
         QTest::addColumn<QDate>("erster");
         QTest::addColumn<int>("erster_wochentag");
@@ -209,7 +209,7 @@ private slots:
         // 31 December 2028 would be week 54 by counting Sundays from the week of 1 January.
         QTest::newRow("week 54 shown as 1") << QDate(2028, 12, 1) << 1 << 1 << 6 << QList<int>{49, 50, 51, 52, 53, 1};
     }
-    void startzelle_und_wochenspalte()
+    void start_cell_and_week_column()
     {
         QFETCH(QDate, erster);
         QFETCH(int, erster_wochentag);
@@ -219,7 +219,7 @@ private slots:
         QTEST(QList<int>(w.begin(), w.end()), "wochen");
     }
 
-    void spalten()
+    void columns()
     {
         // Monday first: Monday in column 1, Sunday in 7; the headers follow.
         QCOMPARE(dreimonat::Spalte(2, 2), 1);
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(dreimonat::Farbe(3).hinter, QColor(224, 223, 227));
     }
 
-    void groessentabelle_data()
+    void size_table_data()
     {
         QTest::addColumn<int>("groesse");
         QTest::addColumn<int>("breite_zu");
@@ -251,7 +251,7 @@ private slots:
         QTest::newRow("4") << 4 << 9765 << 12000 << 4800 << 6260 + 5 * 365 << 550 + 30 + 15 << 2820;
         QTest::newRow("out of range is 4") << 7 << 9765 << 12000 << 4800 << 6260 + 5 * 365 << 595 << 2820;
     }
-    void groessentabelle()
+    void size_table()
     {
         QFETCH(int, groesse);
         const dreimonat::Groesse& g = dreimonat::Groesse_zu(groesse);
@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(g.breite_offen - g.breite_zu, 2235);
     }
 
-    void ausklappen_data()
+    void unfolding_data()
     {
         QTest::addColumn<QRect>("fenster");
         QTest::addColumn<int>("breite");
@@ -280,7 +280,7 @@ private slots:
         QTest::newRow("bottom beyond the screen")
             << QRect(1000, 9000, 9765, 9100) << 12000 << QRect(0, 0, 28800, 16200) << QPoint(1000, 6600) << true;
     }
-    void ausklappen()
+    void unfolding()
     {
         QFETCH(QRect, fenster);
         QFETCH(int, breite);
@@ -290,13 +290,13 @@ private slots:
         QTEST(a.verschoben, "verschoben");
     }
 
-    void filterfenster_platz()
+    void filter_window_place()
     {
         QCOMPARE(dreimonat::Filterfenster_platz(QPoint(11370, 4020), QPoint(3000, 1500), 2895),
                  QPoint(11370 + 3000 - 2895 + 500, 4020 + 1500 - 1000));
     }
 
-    void einstellungen_gekappt_data()
+    void settings_clamped_data()
     {
         QTest::addColumn<QString>("abschnitt");
         QTest::addColumn<QString>("schluessel");
@@ -321,7 +321,7 @@ private slots:
         QTest::newRow("today mark -1") << f << "AnzeigeFilter_Aktueller_Tag" << "-1" << "heute" << 1;
         QTest::newRow("Saturday 5") << f << "AnzeigeFilter_Samstag" << "5" << "samstag" << 0;
     }
-    void einstellungen_gekappt()
+    void settings_clamped()
     {
         QFETCH(QString, abschnitt);
         QFETCH(QString, schluessel);
@@ -344,7 +344,7 @@ private slots:
         QTEST(felder.value(feld), "erwartet");
     }
 
-    void einstellungen_rundreise()
+    void settings_round_trip()
     {
         dreimonat::Einstellungen e;
         e.x = 3000;

@@ -84,7 +84,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void datum_anzeige_data()
+    void date_display_data()
     {
         QTest::addColumn<QString>("sprache");
         QTest::addColumn<QString>("locale");
@@ -98,7 +98,7 @@ private slots:
             << "Spanisch" << "es_ES.UTF-8" << QDateTime(QDate(2024, 12, 31), QTime(9, 0))
             << QStringList{"martes", "Semana 1", "366 - 0", "31/12/24"};
     }
-    void datum_anzeige()
+    void date_display()
     {
         QFETCH(QString, sprache);
         QFETCH(QString, locale);
@@ -113,7 +113,7 @@ private slots:
                  zeilen);
     }
 
-    void datum_knoepfe_data()
+    void date_buttons_data()
     {
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<QDateTime>("jetzt");
@@ -131,7 +131,7 @@ private slots:
         QTest::newRow("day -") << "cmd_TagMinus" << QDateTime(QDate(2025, 3, 1), QTime(0, 0, 5))
                                << QDateTime(QDate(2025, 2, 28), QTime(0, 0, 5));
     }
-    void datum_knoepfe()
+    void date_buttons()
     {
         QFETCH(QString, knopf);
         QFETCH(QDateTime, jetzt);
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(text(d.container(), "lbl_Display_Datum"), Kurzes_Datum(danach.date()));
     }
 
-    void datum_verweigert()
+    void date_refused()
     {
         uhr.zeit = QDateTime(QDate(2025, 5, 5), QTime(10, 0));
         uhr.verweigern = true;
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(kind<QLabel>(meldung, QStringLiteral("lbl_Mldg"))->text(), QStringLiteral("Zugriff verweigert"));
     }
 
-    void datum_folgt_mitternacht()
+    void date_follows_midnight()
     {
         uhr.zeit = QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59));
         Tool_Datum d;
@@ -175,7 +175,7 @@ private slots:
         QVERIFY(!t->isActive());
     }
 
-    void kalender_raster_data()
+    void calendar_grid_data()
     {
         QTest::addColumn<QString>("sprache");
         QTest::addColumn<QString>("locale");
@@ -190,7 +190,7 @@ private slots:
         QTest::newRow("en_US March 2025") << "Englisch" << "en_US.UTF-8" << QDate(2025, 3, 31) << 6 << 36 << 36
                                           << "S M T W T F S" << "Mar 2025";
     }
-    void kalender_raster()
+    void calendar_grid()
     {
         QFETCH(QString, sprache);
         QFETCH(QString, locale);
@@ -228,7 +228,7 @@ private slots:
         QVERIFY(kind<Kalender_Tageszelle>(c, QStringLiteral("Kalender_Label(%1)").arg(heute_zelle))->ist_heute());
     }
 
-    void kalender_blaettert_in_grenzen()
+    void calendar_pages_within_limits()
     {
         uhr.zeit = QDateTime(QDate(2025, 1, 10), QTime(12, 0));
         Tool_Kalender k;
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(k.Angezeigter_Monat(), QDate(1583, 1, 1));
     }
 
-    void doppelklick_oeffnet_3mk_ueber_neustart()
+    void double_click_opens_3mk_across_restart()
     {
         uhr.zeit = QDateTime(QDate(2025, 1, 15), QTime(12, 0));
         {
@@ -265,7 +265,7 @@ private slots:
                  QStringLiteral("Aus"));
     }
 
-    void dreimonat_anzeige()
+    void three_month_display()
     {
         uhr.zeit = QDateTime(QDate(2025, 1, 15), QTime(12, 0));
         Tool_Kalender_3MK f;
@@ -305,7 +305,7 @@ private slots:
         QCOMPARE(f.Monate()[0], QDate(2025, 11, 1));
     }
 
-    void dreimonat_filter()
+    void three_month_filter()
     {
         uhr.zeit = QDateTime(QDate(2025, 1, 18), QTime(12, 0)); // a Saturday
         Tool_Kalender_3MK f;
@@ -328,7 +328,7 @@ private slots:
         QVERIFY(!marker->isVisible());
     }
 
-    void dreimonat_monatswechsel_data()
+    void three_month_month_change_data()
     {
         QTest::addColumn<QDateTime>("vorher");
         QTest::addColumn<qint64>("sprung_s");
@@ -340,7 +340,7 @@ private slots:
         QTest::newRow("new day, same month") << QDateTime(QDate(2025, 1, 14), QTime(23, 59, 50)) << 20LL
                                              << QDate(2025, 4, 1);
     }
-    void dreimonat_monatswechsel()
+    void three_month_month_change()
     {
         QFETCH(QDateTime, vorher);
         QFETCH(qint64, sprung_s);
@@ -356,7 +356,7 @@ private slots:
         QCOMPARE(f.Monate()[1], f.Referenz());
     }
 
-    void dreimonat_behaelt_alles()
+    void three_month_keeps_everything()
     {
         uhr.zeit = QDateTime(QDate(2025, 1, 15), QTime(12, 0));
         {
@@ -395,7 +395,7 @@ private slots:
         QCOMPARE(Einstellung(QStringLiteral("Tool_Kalender_3MK"), QStringLiteral("X"), {}).toInt(), twips(300));
     }
 
-    void texte_folgen_der_sprache()
+    void texts_follow_the_language()
     {
         uhr.zeit = QDateTime(QDate(2025, 1, 15), QTime(12, 0));
         Tool_Kalender_3MK f;
@@ -409,7 +409,7 @@ private slots:
 
     // Last: the orderly end keeps the open window open for the next start,
     // whichever window closes first.
-    void programmende_merkt_3mk()
+    void program_end_remembers_3mk()
     {
         uhr.zeit = QDateTime(QDate(2025, 1, 15), QTime(12, 0));
         auto* k = new Tool_Kalender;

@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(GMT_Text(offset, mit_gmt, trenner), erwartet);
     }
 
-    void unterschied_text_uses_locale_separator()
+    void difference_text_uses_locale_separator()
     {
         V::Zeit_Trennzeichen = QStringLiteral(":");
         QCOMPARE(Unterschied_Text(15), QStringLiteral("+00:15"));
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(Unterschied_Text(0), QStringLiteral("00:00"));
     }
 
-    void umstellungsdatum_data()
+    void change_date_data()
     {
         QTest::addColumn<int>("monat");
         QTest::addColumn<int>("wochentag");
@@ -97,7 +97,7 @@ private slots:
         QTest::newRow("wDay 0: no transition") << 3 << 0 << 0 << 2 << 2025 << QDateTime();
     }
 
-    void umstellungsdatum()
+    void change_date()
     {
         QFETCH(int, monat);
         QFETCH(int, wochentag);
