@@ -157,51 +157,69 @@ struct Befund {
     Cdlaufwerk::Disc_Text disc;
 };
 
-Befund inhalt_lesen(CdIo_t* p)
+// The audio tracks up to the first data track after them (a data session
+// after the music ends the music 11400 sectors before it); data tracks
+// before the music (a mixed-mode disc) are passed over. A data disc has
+// none; so has a table that cannot be read. erster_audio: the number of the
+// first audio track.
+Cd_Inhalt audiotitel_lesen(CdIo_t* p, track_t& erster_audio)
 {
-    Befund b;
+    Cd_Inhalt inhalt;
     const track_t erster = cdio_get_first_track_num(p);
     const track_t zahl = cdio_get_num_tracks(p);
     if (erster == CDIO_INVALID_TRACK || zahl == CDIO_INVALID_TRACK || zahl == 0)
-        return b;
+        return {};
     lsn_t leadout = cdio_get_track_lsn(p, CDIO_CDROM_LEADOUT_TRACK);
-    // The audio tracks up to the first data track after them (a data session
-    // after the music ends the music 11400 sectors before it); data tracks
-    // before the music (a mixed-mode disc) are passed over. A data disc has none.
-    track_t erster_audio = erster;
+    erster_audio = erster;
     for (track_t t = erster; t < erster + zahl; ++t) {
         const lsn_t start = cdio_get_track_lsn(p, t);
         if (start == CDIO_INVALID_LSN)
             break;
         if (cdio_get_track_format(p, t) != TRACK_FORMAT_AUDIO) {
-            if (b.inhalt.starts.isEmpty()) {
+            if (inhalt.starts.isEmpty()) {
                 erster_audio = track_t(t + 1);
                 continue;
             }
-            leadout = start - 11400 <= b.inhalt.starts.last() ? start : start - 11400;
+            leadout = start - 11400 <= inhalt.starts.last() ? start : start - 11400;
             break;
         }
-        b.inhalt.starts.append(start);
+        inhalt.starts.append(start);
     }
-    if (b.inhalt.starts.isEmpty() || leadout == CDIO_INVALID_LSN || leadout <= b.inhalt.starts.last())
+    if (inhalt.starts.isEmpty() || leadout == CDIO_INVALID_LSN || leadout <= inhalt.starts.last())
         return {};
-    b.inhalt.leadout = leadout;
-    if (cdtext_t* text = cdio_get_cdtext(p)) {
-        bool irgendeiner = false;
-        for (int i = 0; i < b.inhalt.titelzahl(); ++i) {
-            const char* t = cdtext_get_const(text, CDTEXT_FIELD_TITLE, track_t(erster_audio + i));
-            b.titel.append(t ? QString::fromUtf8(t).trimmed() : QString());
-            irgendeiner = irgendeiner || !b.titel.last().isEmpty();
-        }
-        if (!irgendeiner)
-            b.titel.clear();
-        // Track 0 of the CD-Text is the disc itself.
-        const auto feld = [text](cdtext_field_t f) {
-            const char* t = cdtext_get_const(text, f, 0);
-            return t ? QString::fromUtf8(t).trimmed() : QString();
-        };
-        b.disc = {feld(CDTEXT_FIELD_TITLE), feld(CDTEXT_FIELD_PERFORMER)};
+    inhalt.leadout = leadout;
+    return inhalt;
+}
+
+// The CD-Text of the disc and of its audio tracks, when it has one.
+void cd_text_lesen(CdIo_t* p, track_t erster_audio, Befund& b)
+{
+    cdtext_t* text = cdio_get_cdtext(p);
+    if (!text)
+        return;
+    bool irgendeiner = false;
+    for (int i = 0; i < b.inhalt.titelzahl(); ++i) {
+        const char* t = cdtext_get_const(text, CDTEXT_FIELD_TITLE, track_t(erster_audio + i));
+        b.titel.append(t ? QString::fromUtf8(t).trimmed() : QString());
+        irgendeiner = irgendeiner || !b.titel.last().isEmpty();
     }
+    if (!irgendeiner)
+        b.titel.clear();
+    // Track 0 of the CD-Text is the disc itself.
+    const auto feld = [text](cdtext_field_t f) {
+        const char* t = cdtext_get_const(text, f, 0);
+        return t ? QString::fromUtf8(t).trimmed() : QString();
+    };
+    b.disc = {feld(CDTEXT_FIELD_TITLE), feld(CDTEXT_FIELD_PERFORMER)};
+}
+
+Befund inhalt_lesen(CdIo_t* p)
+{
+    Befund b;
+    track_t erster_audio = 0;
+    b.inhalt = audiotitel_lesen(p, erster_audio);
+    if (b.inhalt.titelzahl() > 0)
+        cd_text_lesen(p, erster_audio, b);
     return b;
 }
 
@@ -350,10 +368,17 @@ private:
             m_faden = std::thread([this] { arbeiten(); });
     }
 
+    // What the calls asked the worker for.
+    struct Auftrag {
+        bool auf = false;
+        bool zu = false;
+        bool tempo = false;
+        int geschwindigkeit = 0;
+        bool tuer_offen = false;
+    };
+
     void arbeiten()
     {
-        CdIo_t* p = nullptr;
-        bool neu_lesen = true;
         std::unique_lock l(m);
         while (!m_halt) {
             m_wecker.wait(l, [this] {
@@ -361,70 +386,107 @@ private:
             });
             if (m_halt)
                 break;
-            const bool auf = std::exchange(m_auftrag_auf, false);
-            const bool zu = std::exchange(m_auftrag_zu, false);
-            m_auftrag_pruefen = false;
-            bool tempo = std::exchange(m_auftrag_geschwindigkeit, false);
-            const int geschwindigkeit = m_geschwindigkeit;
-            const bool tuer_offen = m_tuer_offen;
+            const Auftrag auftrag = auftrag_nehmen();
             l.unlock();
-
-            Befund befund;
-            bool gelesen = false;
-            if (auf) {
-                if (p) {
-                    cdio_destroy(p);
-                    p = nullptr;
-                }
-                // An image has no door: it is only put aside until closed.
-                if (!ist_abbild(m_geraet))
-                    cdio_eject_media_drive(m_geraet.constData());
-                neu_lesen = true;
-            } else if (tuer_offen && ist_abbild(m_geraet)) {
-                // An image is not put in by hand: it waits for the door to close.
-            } else {
-                if (zu) {
-                    if (p) {
-                        cdio_destroy(p);
-                        p = nullptr;
-                    }
-                    driver_id_t treiber = DRIVER_DEVICE;
-                    if (!ist_abbild(m_geraet))
-                        cdio_close_tray(m_geraet.constData(), &treiber);
-                    neu_lesen = true;
-                }
-                if (!p) {
-                    p = cdio_oeffnen(m_geraet);
-                    tempo = true; // a new disc, or the drive opened again
-                }
-                // The table is read again only when the drive says the disc
-                // changed; libcdio keeps the one it read with the handle.
-                if (p && !neu_lesen && cdio_get_media_changed(p) != 0) {
-                    cdio_destroy(p);
-                    p = cdio_oeffnen(m_geraet);
-                    neu_lesen = true;
-                }
-                if (p && tempo)
-                    geschwindigkeit_setzen(p, geschwindigkeit);
-                if (p && neu_lesen) {
-                    befund = inhalt_lesen(p);
-                    gelesen = true;
-                    neu_lesen = false;
-                    cdio_get_media_changed(p); // the change just read is seen
-                }
-            }
-
+            std::optional<Befund> befund = ausfuehren(auftrag);
             l.lock();
-            if (gelesen && !(befund.inhalt == m_befund.inhalt)) {
-                m_befund = std::move(befund);
-                ++m_stand_nr;
-            }
-            if (gelesen && m_befund.inhalt.titelzahl() > 0)
-                m_tuer_offen = false; // a disc was put in by hand
+            if (befund)
+                uebernehmen(std::move(*befund));
         }
         l.unlock();
-        if (p)
-            cdio_destroy(p);
+        if (m_griff)
+            cdio_destroy(m_griff);
+    }
+
+    // Under m.
+    Auftrag auftrag_nehmen()
+    {
+        Auftrag a;
+        a.auf = std::exchange(m_auftrag_auf, false);
+        a.zu = std::exchange(m_auftrag_zu, false);
+        m_auftrag_pruefen = false;
+        a.tempo = std::exchange(m_auftrag_geschwindigkeit, false);
+        a.geschwindigkeit = m_geschwindigkeit;
+        a.tuer_offen = m_tuer_offen;
+        return a;
+    }
+
+    // Talks to the drive; answers what it found on the disc when the table
+    // was read.
+    std::optional<Befund> ausfuehren(const Auftrag& a)
+    {
+        if (a.auf) {
+            tuer_auf();
+            return std::nullopt;
+        }
+        // An image is not put in by hand: it waits for the door to close.
+        if (a.tuer_offen && ist_abbild(m_geraet))
+            return std::nullopt;
+        if (a.zu)
+            tuer_zu();
+        return disc_ansehen(a.tempo, a.geschwindigkeit);
+    }
+
+    void griff_weg()
+    {
+        if (m_griff) {
+            cdio_destroy(m_griff);
+            m_griff = nullptr;
+        }
+    }
+
+    void tuer_auf()
+    {
+        griff_weg();
+        // An image has no door: it is only put aside until closed.
+        if (!ist_abbild(m_geraet))
+            cdio_eject_media_drive(m_geraet.constData());
+        m_neu_lesen = true;
+    }
+
+    void tuer_zu()
+    {
+        griff_weg();
+        driver_id_t treiber = DRIVER_DEVICE;
+        if (!ist_abbild(m_geraet))
+            cdio_close_tray(m_geraet.constData(), &treiber);
+        m_neu_lesen = true;
+    }
+
+    // Opens the drive when it is not open, sets the read speed of a drive
+    // opened anew or when asked, and reads the table of a disc not read yet.
+    std::optional<Befund> disc_ansehen(bool tempo, int geschwindigkeit)
+    {
+        if (!m_griff) {
+            m_griff = cdio_oeffnen(m_geraet);
+            tempo = true; // a new disc, or the drive opened again
+        }
+        // The table is read again only when the drive says the disc
+        // changed; libcdio keeps the one it read with the handle.
+        if (m_griff && !m_neu_lesen && cdio_get_media_changed(m_griff) != 0) {
+            cdio_destroy(m_griff);
+            m_griff = cdio_oeffnen(m_geraet);
+            m_neu_lesen = true;
+        }
+        if (m_griff && tempo)
+            geschwindigkeit_setzen(m_griff, geschwindigkeit);
+        if (!m_griff || !m_neu_lesen)
+            return std::nullopt;
+        Befund befund = inhalt_lesen(m_griff);
+        m_neu_lesen = false;
+        cdio_get_media_changed(m_griff); // the change just read is seen
+        return befund;
+    }
+
+    // Under m. A changed table is a new disc for the calls (nachsehen()).
+    void uebernehmen(Befund befund)
+    {
+        if (!(befund.inhalt == m_befund.inhalt)) {
+            m_befund = std::move(befund);
+            ++m_stand_nr;
+        }
+        if (m_befund.inhalt.titelzahl() > 0)
+            m_tuer_offen = false; // a disc was put in by hand
     }
 
     const QByteArray m_geraet;
@@ -444,6 +506,9 @@ private:
     quint64 m_stand_nr = 0;
     quint64 m_gesehen = 0;
     std::optional<Uhr::time_point> m_gefragt;
+    // the worker's own:
+    CdIo_t* m_griff = nullptr;
+    bool m_neu_lesen = true;
 };
 
 } // namespace

@@ -184,42 +184,55 @@ private:
 
     void arbeiten()
     {
-        const std::function<bool()> halten = [this] { return halt.load(); };
         while (!halt) {
-            pa_mainloop* ml = pa_mainloop_new();
-            {
-                std::lock_guard l(m);
-                schleife = ml;
-            }
-            pa_context* ctx = pulse::verbinden(ml, halten, 3000);
-            {
-                std::lock_guard l(m);
-                getrennt = ctx == nullptr;
-                strom = PA_INVALID_INDEX;
-            }
-            if (ctx) {
-                pa_context_set_subscribe_callback(ctx, &Pulse_Mischer::ereignis, this);
-                if (pa_operation* op = pa_context_subscribe(ctx, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr))
-                    pa_operation_unref(op);
-                anfragen(ctx, PA_INVALID_INDEX); // a CD stream already playing
-                while (!halt && PA_CONTEXT_IS_GOOD(pa_context_get_state(ctx))) {
-                    if (pa_mainloop_iterate(ml, 1, nullptr) < 0)
-                        break;
-                    std::lock_guard l(m);
-                    schreiben(ctx);
-                }
-                pulse::trennen(ctx);
-            }
-            {
-                std::lock_guard l(m);
-                schleife = nullptr;
-                getrennt = true;
-                strom = PA_INVALID_INDEX;
-            }
-            pa_mainloop_free(ml);
+            verbunden_arbeiten();
             // The server went away or never answered: try again a little later.
             std::unique_lock l(m);
             warten.wait_for(l, std::chrono::seconds(2), [this] { return halt.load(); });
+        }
+    }
+
+    // One connection to the server, on a main loop of its own, from the
+    // connect until the server goes away or the program ends.
+    void verbunden_arbeiten()
+    {
+        pa_mainloop* ml = pa_mainloop_new();
+        {
+            std::lock_guard l(m);
+            schleife = ml;
+        }
+        pa_context* ctx = pulse::verbinden(ml, [this] { return halt.load(); }, 3000);
+        {
+            std::lock_guard l(m);
+            getrennt = ctx == nullptr;
+            strom = PA_INVALID_INDEX;
+        }
+        if (ctx) {
+            folgen(ml, ctx);
+            pulse::trennen(ctx);
+        }
+        {
+            std::lock_guard l(m);
+            schleife = nullptr;
+            getrennt = true;
+            strom = PA_INVALID_INDEX;
+        }
+        pa_mainloop_free(ml);
+    }
+
+    // Follows the server's events on sink inputs, and writes the values set
+    // to the CD stream, while the connection lasts.
+    void folgen(pa_mainloop* ml, pa_context* ctx)
+    {
+        pa_context_set_subscribe_callback(ctx, &Pulse_Mischer::ereignis, this);
+        if (pa_operation* op = pa_context_subscribe(ctx, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr))
+            pa_operation_unref(op);
+        anfragen(ctx, PA_INVALID_INDEX); // a CD stream already playing
+        while (!halt && PA_CONTEXT_IS_GOOD(pa_context_get_state(ctx))) {
+            if (pa_mainloop_iterate(ml, 1, nullptr) < 0)
+                break;
+            std::lock_guard l(m);
+            schreiben(ctx);
         }
     }
 
