@@ -114,8 +114,8 @@ void Main_Hauptfenster::Programm_Starten()
     // Once the window has its place: the translation window centres over it.
     Nebenfenster_beim_Start_zeigen(this);
 
-    V::Vordergrund_Modus = Einstellung(QStringLiteral("Programm"), QStringLiteral("Vordergrund-Modus"), QStringLiteral("Aus"));
-    if (V::Vordergrund_Modus == u"An")
+    V::Vordergrund_Modus = schalter_lesen(QStringLiteral("Programm"), QStringLiteral("Vordergrund-Modus"), false);
+    if (V::Vordergrund_Modus)
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
     V::Skin = Einstellung(QStringLiteral("Programm"), QStringLiteral("Skin"), QStringLiteral("Skin3"));
@@ -334,7 +334,7 @@ void Main_Hauptfenster::in_den_Systray()
         showMinimized(); // no tray to come back from
         return;
     }
-    V::Systray_Modus = QStringLiteral("An");
+    V::Systray_Modus = true;
     hide();
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);

@@ -110,8 +110,8 @@ void Main_Menue::bauen()
         m_klang_eintrag[k]->addSeparator();
         m_klang_laden[k] = m_klang_eintrag[k]->addAction(QString());
         m_klang_laden[k]->setObjectName(QStringLiteral("mnuAudioDateienEintrag%1DateiLaden").arg(s));
-        connect(m_klang_an[k], &QAction::triggered, this, [this, s] { klang_status(s, QStringLiteral("An")); });
-        connect(m_klang_aus[k], &QAction::triggered, this, [this, s] { klang_status(s, QStringLiteral("Aus")); });
+        connect(m_klang_an[k], &QAction::triggered, this, [this, s] { klang_status(s, true); });
+        connect(m_klang_aus[k], &QAction::triggered, this, [this, s] { klang_status(s, false); });
         connect(m_klang_laden[k], &QAction::triggered, this, [this, s] { klang_laden(s); });
     }
     einstellungen->addSeparator();
@@ -178,7 +178,7 @@ void Main_Menue::bauen()
     connect(eintrag(m_systray, "mnuSystray_Beenden"), &QAction::triggered, this, [] { Beenden_fragen(); });
 
     // The autostart mark follows the setting read at start.
-    mit_start->setChecked(V::Autostart == u"An");
+    mit_start->setChecked(V::Autostart);
 }
 
 void Main_Menue::texte_setzen()
@@ -246,7 +246,7 @@ void Main_Menue::anzeigen_umschalten(int i)
     if (schluessel.isEmpty())
         return;
     // The action has already flipped its mark: write the new state.
-    Einstellung_setzen(anzeigen, schluessel, a->isChecked() ? QStringLiteral("An") : QStringLiteral("Aus"));
+    schalter_setzen(anzeigen, schluessel, a->isChecked());
     Programmtexte_setzen(QStringLiteral("Main_Hauptmenue_aktualisieren"));
     Menue_aktualisieren();
 }
@@ -257,18 +257,18 @@ void Main_Menue::alle_anzeigen(bool an)
         const QString schluessel =
             mnuAnzeigenModul_auswerten_entladen(Hotkey_entfernen(mnuAnzeigenModul(i)->text()), false);
         if (!schluessel.isEmpty())
-            Einstellung_setzen(anzeigen, schluessel, an ? QStringLiteral("An") : QStringLiteral("Aus"));
+            schalter_setzen(anzeigen, schluessel, an);
     }
     Programmtexte_setzen(QStringLiteral("Main_Hauptmenue_aktualisieren"));
     Menue_aktualisieren();
 }
 
-void Main_Menue::klang_status(int slot, const QString& status)
+void Main_Menue::klang_status(int slot, bool an)
 {
     const Klangplatz& k = klangplatz(slot);
     if (k.schluessel.isEmpty())
         return;
-    Einstellung_setzen(audio, k.schluessel + QStringLiteral("_Status"), status);
+    schalter_setzen(audio, k.schluessel + QStringLiteral("_Status"), an);
     Menue_aktualisieren();
 }
 
@@ -287,11 +287,11 @@ void Main_Menue::klang_laden(int slot)
 
 void Main_Menue::profil(bool an)
 {
-    V::Userprofil_Status = an ? QStringLiteral("An") : QStringLiteral("Aus");
+    V::Userprofil_Status = an;
     V::Benutzerprofil = an ? Benutzername() : QStringLiteral("All");
     // Always in the user's own section: it decides which sections the rest uses.
     Einstellung_schreiben(Einstellungsdatei(), u'(' + Benutzername() + QStringLiteral(") Programm"),
-                          QStringLiteral("Programm_Userprofil_Status"), V::Userprofil_Status);
+                          QStringLiteral("Programm_Userprofil_Status"), an_aus(an));
     Menue_aktualisieren();
 }
 
@@ -299,22 +299,22 @@ void Main_Menue::autostart_umschalten()
 {
     QAction* a = m_programm->findChild<QAction*>(QStringLiteral("mnuAutostartMitWindowsStarten"));
     if (a->isChecked()) {
-        V::Autostart = QStringLiteral("An");
+        V::Autostart = true;
         Autostart_eintragen(QStringLiteral("pellkit"), QCoreApplication::applicationFilePath());
     } else {
-        V::Autostart = QStringLiteral("Aus");
+        V::Autostart = false;
         Autostart_entfernen(QStringLiteral("pellkit"));
     }
-    Einstellung_setzen(programm, QStringLiteral("Autostart"), V::Autostart);
+    schalter_setzen(programm, QStringLiteral("Autostart"), V::Autostart);
 }
 
 void Main_Menue::vordergrund_umschalten()
 {
     QAction* a = m_programm->findChild<QAction*>(QStringLiteral("mnuImVordergrund"));
-    V::Vordergrund_Modus = a->isChecked() ? QStringLiteral("An") : QStringLiteral("Aus");
+    V::Vordergrund_Modus = a->isChecked();
     if (Main_Hauptfenster* h = Hauptfenster())
         Vordergrund_setzen(h, a->isChecked());
-    Einstellung_setzen(programm, QStringLiteral("Vordergrund-Modus"), V::Vordergrund_Modus);
+    schalter_setzen(programm, QStringLiteral("Vordergrund-Modus"), V::Vordergrund_Modus);
 }
 
 void Main_Menue::AudioDatei_Laden(int slot, const QString& schluessel)
@@ -324,10 +324,10 @@ void Main_Menue::AudioDatei_Laden(int slot, const QString& schluessel)
     k.schluessel = schluessel;
     const Klangplatz_Zustand z = Klangplatz_lesen(schluessel);
     k.datei = z.datei;
-    k.status = z.status;
+    k.an = z.an;
     k.name = QFileInfo(k.datei).isFile() ? QFileInfo(k.datei).fileName() : AudioDatei_Leer_Text;
     m_klang_datei[i]->setTitle(k.name);
-    const bool an = k.status == u"An";
+    const bool an = k.an;
     m_klang_an[i]->setChecked(an);
     m_klang_an[i]->setEnabled(!an);
     m_klang_aus[i]->setChecked(!an);
@@ -354,12 +354,12 @@ void Main_Menue::Menue_aktualisieren()
         a->setChecked(an);
         a->setEnabled(!an);
     };
-    mark_sperre("mnuBenutzerprofilUserAn", V::Userprofil_Status == u"An");
-    mark_sperre("mnuBenutzerprofilUserAus", V::Userprofil_Status == u"Aus");
+    mark_sperre("mnuBenutzerprofilUserAn", V::Userprofil_Status);
+    mark_sperre("mnuBenutzerprofilUserAus", !V::Userprofil_Status);
     mark_sperre("mnuSpracheEnglisch", V::Sprache == u"Englisch");
     mark_sperre("mnuSpracheDeutsch", V::Sprache == u"Deutsch");
-    markieren("mnuAutostartMitWindowsStarten", V::Autostart == u"An");
-    markieren("mnuImVordergrund", V::Vordergrund_Modus == u"An");
+    markieren("mnuAutostartMitWindowsStarten", V::Autostart);
+    markieren("mnuImVordergrund", V::Vordergrund_Modus);
 
     int markiert = 0;
     for (QAction* a : m_anzeigen_modul)

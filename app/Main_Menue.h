@@ -45,7 +45,7 @@ public:
         QString schluessel;
         QString datei;
         QString name;
-        QString status;
+        bool an = false;
     };
     const Klangplatz& klangplatz(int slot) const { return m_klang[size_t(slot - 1)]; }
 
@@ -55,7 +55,7 @@ private:
     void AudioDatei_Laden(int slot, const QString& schluessel);
     void anzeigen_umschalten(int i);
     void alle_anzeigen(bool an);
-    void klang_status(int slot, const QString& status);
+    void klang_status(int slot, bool an);
     void klang_laden(int slot);
     void profil(bool an);
     void autostart_umschalten();

@@ -36,17 +36,19 @@ void profil_waehlen()
 {
     Mod_Variablen::Benutzerprofil = Benutzername();
     // Always the user's own section: it decides which sections the rest uses.
+    // Only "Aus" gives up the own sections; any other text keeps them.
     Mod_Variablen::Userprofil_Status =
         Einstellung_lesen(Einstellungsdatei(), u'(' + Mod_Variablen::Benutzerprofil + QStringLiteral(") Programm"),
-                          QStringLiteral("Programm_Userprofil_Status"), QStringLiteral("An"));
-    if (Mod_Variablen::Userprofil_Status == u"Aus")
+                          QStringLiteral("Programm_Userprofil_Status"), an_aus(true))
+        != an_aus(false);
+    if (!Mod_Variablen::Userprofil_Status)
         Mod_Variablen::Benutzerprofil = QStringLiteral("All");
 }
 
 void einstellungen_konvertieren()
 {
     const QString schluessel = Konvertierungsschluessel();
-    if (Einstellung(programm, schluessel, QStringLiteral("An")) != u"An")
+    if (!schalter_lesen(programm, schluessel, true))
         return;
     Abschnitt_loeschen(Einstellungsdatei(), Abschnittsname(QStringLiteral("Tool_Uhrzeit.")));
     for (const char* sprachdatei : {"english.lng", "german.lng"}) {
@@ -56,14 +58,14 @@ void einstellungen_konvertieren()
     }
     Einstellung_loeschen(Einstellungsdatei(), Abschnittsname(QStringLiteral("Tool_Kalender_3MK")),
                          QStringLiteral("Aktiv"));
-    Einstellung_setzen(programm, schluessel, QStringLiteral("Aus"));
+    schalter_setzen(programm, schluessel, false);
 }
 
 void autostart_erneuern(const QString& programmpfad)
 {
-    Mod_Variablen::Autostart = Einstellung(programm, QStringLiteral("Autostart"), QStringLiteral("Aus"));
+    Mod_Variablen::Autostart = schalter_lesen(programm, QStringLiteral("Autostart"), false);
     Autostart_entfernen(QStringLiteral("pellkit"));
-    if (Mod_Variablen::Autostart == u"An")
+    if (Mod_Variablen::Autostart)
         Autostart_eintragen(QStringLiteral("pellkit"), programmpfad);
 }
 

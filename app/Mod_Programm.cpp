@@ -93,7 +93,7 @@ Main_Hauptfenster* Hauptfenster_holen()
 
 void Hauptfenster_zeigen()
 {
-    V::Systray_Modus = QStringLiteral("Aus");
+    V::Systray_Modus = false;
     Main_Hauptfenster* h = Hauptfenster_holen();
     if (!h)
         return;
@@ -121,14 +121,14 @@ void hervorholen()
     Main_Hauptfenster* h = Hauptfenster_holen();
     if (!h)
         return;
-    if (V::Systray_Modus == u"An") {
-        V::Systray_Modus = QStringLiteral("Aus");
+    if (V::Systray_Modus) {
+        V::Systray_Modus = false;
         wiederherstellen(h);
         h->show();
     } else {
         wiederherstellen(h);
     }
-    if (V::Vordergrund_Modus == u"Aus") {
+    if (!V::Vordergrund_Modus) {
         // On and off again: in front of the other windows, but not kept there.
         Vordergrund_setzen(h, true);
         Vordergrund_setzen(h, false);
@@ -155,7 +155,7 @@ public:
         if (haupt) {
             haupt->unsetCursor();
             haupt->show();
-            if (V::Vordergrund_Modus == u"An")
+            if (V::Vordergrund_Modus)
                 Vordergrund_setzen(haupt, true);
         }
     }
@@ -207,7 +207,7 @@ void Programm_Ende(Schliessgrund grund)
         wiederherstellen(h);
     const QString programm = QStringLiteral("Programm");
     Einstellung_setzen(programm, QStringLiteral("Mod_Sprache.Sprache"), V::Sprache);
-    Einstellung_setzen(programm, QStringLiteral("Vordergrund-Modus"), V::Vordergrund_Modus);
+    schalter_setzen(programm, QStringLiteral("Vordergrund-Modus"), V::Vordergrund_Modus);
     Einstellung_setzen(programm, QStringLiteral("Skin"), V::Skin);
     Einstellung_setzen(programm, QStringLiteral("Display"), V::Display);
     // A window never opened (a start in the tray) keeps its stored place.
@@ -262,7 +262,7 @@ void Hilfe_oeffnen()
 void Info_zeigen()
 {
     auto* box = new Main_Info(QStringLiteral(PLMK_REVISION), Hauptfenster());
-    if (V::Vordergrund_Modus == u"An")
+    if (V::Vordergrund_Modus)
         Vordergrund_setzen(box, true);
     box->show();
 }
@@ -300,11 +300,11 @@ void Systray_starten()
     Programmtexte_setzen(QStringLiteral("Main_Systray"));
 
     if (V::Autorun) {
-        V::Systray_Modus = QStringLiteral("An");
+        V::Systray_Modus = true;
         Autorun_Aufgaben_ausfuehren();
         // Without a notification area the program would be unreachable.
         if (!Systray_verfuegbar()) {
-            V::Systray_Modus = QStringLiteral("Aus");
+            V::Systray_Modus = false;
             Hauptfenster_holen()->showMinimized();
         }
     } else {

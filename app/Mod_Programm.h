@@ -20,7 +20,7 @@ Main_Hauptfenster* Hauptfenster();
 // The main window, loaded (Programm_Starten) if it was not yet; not shown.
 Main_Hauptfenster* Hauptfenster_holen();
 
-// From the tray: Systray_Modus "Aus", restore and show the main window.
+// From the tray: Systray_Modus off, restore and show the main window.
 void Hauptfenster_zeigen();
 
 

@@ -59,4 +59,24 @@ void Einstellung_setzen(const QString& abschnittswort, const QString& schluessel
     Einstellung_schreiben(Einstellungsdatei(), Abschnittsname(abschnittswort), schluessel, wert);
 }
 
+bool ist_an(const QString& wert)
+{
+    return wert == u"An";
+}
+
+QString an_aus(bool an)
+{
+    return an ? QStringLiteral("An") : QStringLiteral("Aus");
+}
+
+bool schalter_lesen(const QString& abschnittswort, const QString& schluessel, bool vorgabe)
+{
+    return ist_an(Einstellung(abschnittswort, schluessel, an_aus(vorgabe)));
+}
+
+void schalter_setzen(const QString& abschnittswort, const QString& schluessel, bool an)
+{
+    Einstellung_setzen(abschnittswort, schluessel, an_aus(an));
+}
+
 } // namespace plmk

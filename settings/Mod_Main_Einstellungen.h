@@ -31,4 +31,13 @@ QString Einstellungsdatei();
 QString Einstellung(const QString& abschnittswort, const QString& schluessel, const QString& vorgabe);
 void Einstellung_setzen(const QString& abschnittswort, const QString& schluessel, const QString& wert);
 
+// On/off values are kept as bool and stored as "An" and "Aus". Only "An", as
+// written, reads as on; any other text is off.
+bool ist_an(const QString& wert);
+QString an_aus(bool an);
+
+// An on/off key of a profile section, read with its default and written.
+bool schalter_lesen(const QString& abschnittswort, const QString& schluessel, bool vorgabe);
+void schalter_setzen(const QString& abschnittswort, const QString& schluessel, bool an);
+
 } // namespace plmk

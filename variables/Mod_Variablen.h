@@ -17,12 +17,12 @@ struct Werte {
 
     // Profile
     QString Benutzerprofil;
-    QString Userprofil_Status = QStringLiteral("An");
+    bool Userprofil_Status = true;
 
     // Shell state
-    QString Autostart = QStringLiteral("Aus");
-    QString Vordergrund_Modus = QStringLiteral("Aus");
-    QString Systray_Modus = QStringLiteral("Aus");
+    bool Autostart = false;
+    bool Vordergrund_Modus = false;
+    bool Systray_Modus = false;
 
     // Language
     QString Sprache = QStringLiteral("Englisch");
@@ -66,11 +66,11 @@ inline bool& Uebersetzungsmodus = werte.Uebersetzungsmodus;
 inline bool& Autorun = werte.Autorun;
 
 inline QString& Benutzerprofil = werte.Benutzerprofil;
-inline QString& Userprofil_Status = werte.Userprofil_Status;
+inline bool& Userprofil_Status = werte.Userprofil_Status;
 
-inline QString& Autostart = werte.Autostart;
-inline QString& Vordergrund_Modus = werte.Vordergrund_Modus;
-inline QString& Systray_Modus = werte.Systray_Modus;
+inline bool& Autostart = werte.Autostart;
+inline bool& Vordergrund_Modus = werte.Vordergrund_Modus;
+inline bool& Systray_Modus = werte.Systray_Modus;
 
 inline QString& Sprache = werte.Sprache;
 inline QString& Sprachdatei = werte.Sprachdatei;

@@ -26,7 +26,7 @@ Dialogfenster::Dialogfenster(const QString& name, Textziel art, QWidget* hauptfe
 void Dialogfenster::hauptfenster_wieder_oben()
 {
     // A main window hidden in the tray stays there: making it topmost would show it.
-    if (Mod_Variablen::Vordergrund_Modus == u"An" && m_hauptfenster && m_hauptfenster->isVisible())
+    if (Mod_Variablen::Vordergrund_Modus && m_hauptfenster && m_hauptfenster->isVisible())
         Vordergrund_setzen(m_hauptfenster, true);
 }
 

@@ -27,6 +27,10 @@ public:
 
     QString fenstername() const { return objectName(); }
 
+    // A text of the window's own section of the language file.
+    QString text(const QString& schluessel) const { return Sprachtext(fenstername(), schluessel); }
+    QString text(const char* schluessel) const { return text(QString::fromUtf8(schluessel)); }
+
     // Closes the window for the program; the log line names the reason.
     bool schliessen(Schliessgrund grund = Schliessgrund::Programm);
 

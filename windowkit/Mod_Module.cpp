@@ -71,7 +71,7 @@ const Modul* Modul_zu_Nummer(int nummer)
 
 bool Modul_aktiv(const QString& schluessel)
 {
-    return Einstellung(QStringLiteral("mnuAnzeigenModul"), schluessel, QStringLiteral("An")) == u"An";
+    return schalter_lesen(QStringLiteral("mnuAnzeigenModul"), schluessel, true);
 }
 
 const QList<int>& Umschaltreihenfolge()

@@ -77,7 +77,7 @@ const QList<Dateiart>& dateiarten()
         {QStringLiteral("12345.cdi"), "[(test) CD-Info]\r\nTitel=Alt\r\n",
          [](const QString& pfad, int groesse) {
              return durch_den_speicher(pfad, [&] {
-                 const QString power = QStringLiteral("An");
+                 const bool power = true;
                  const qint32 discid = 12345;
                  CD_Info_Speicher(power, discid).Track_Titel_setzen(1, QString(groesse, u'c'));
              });

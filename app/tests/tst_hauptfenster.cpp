@@ -297,12 +297,12 @@ private slots:
         QMenu* datei1 = m.mnuProgramm()->findChild<QMenu*>(QStringLiteral("mnuAudioDateienEintrag1Datei"));
         QCOMPARE(datei1->title(), QStringLiteral("leer"));
         QVERIFY(!datei1->isEnabled());
-        QCOMPARE(m.klangplatz(1).status, QStringLiteral("Aus"));
+        QCOMPARE(m.klangplatz(1).an, false);
         QVERIFY(aktion("mnuAudioDateienEintrag1DateiLaden")->isEnabled());
         QCOMPARE(m.mnuProgramm()->findChild<QMenu*>(QStringLiteral("mnuAudioDateienEintrag2Datei"))->title(), QStringLiteral("da.wav"));
         // Off and on again.
         aktion("mnuAudioDateienEintrag2Aus")->trigger();
-        QCOMPARE(m.klangplatz(2).status, QStringLiteral("Aus"));
+        QCOMPARE(m.klangplatz(2).an, false);
         QVERIFY(!aktion("mnuAudioDateienEintrag2Aus")->isEnabled());
         aktion("mnuAudioDateienEintrag2An")->trigger();
         QCOMPARE(Einstellung(QStringLiteral("Audio_Dateien"), QStringLiteral("Countdown_Status"), QStringLiteral("?")), QStringLiteral("An"));
@@ -316,7 +316,7 @@ private slots:
         waehlt(QStringLiteral("da.wav"));
         aktion("mnuAudioDateienEintrag1DateiLaden")->trigger();
         QCOMPARE(m.klangplatz(1).name, QStringLiteral("da.wav"));
-        QCOMPARE(m.klangplatz(1).status, QStringLiteral("An"));
+        QCOMPARE(m.klangplatz(1).an, true);
     }
 
     void profile_and_topmost()
@@ -330,7 +330,7 @@ private slots:
         QVERIFY(!V::Benutzerprofil.isEmpty() && V::Benutzerprofil != u"All");
 
         aktion("mnuImVordergrund")->trigger();
-        QCOMPARE(V::Vordergrund_Modus, QStringLiteral("An"));
+        QCOMPARE(V::Vordergrund_Modus, true);
         QVERIFY(h->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(Einstellung(QStringLiteral("Programm"), QStringLiteral("Vordergrund-Modus"), QStringLiteral("?")), QStringLiteral("An"));
         aktion("mnuImVordergrund")->trigger();
@@ -430,7 +430,7 @@ private slots:
         Sprache_setzen(QStringLiteral("Deutsch"));
         Systray_starten(); // not "/autorun": the main window comes up
         QVERIFY(Hauptfenster() && Hauptfenster()->isVisible());
-        QCOMPARE(V::Systray_Modus, QStringLiteral("Aus"));
+        QCOMPARE(V::Systray_Modus, false);
         QMenu* tray = Menue().mnuSystray();
         QCOMPARE(tray->findChild<QAction*>(QString::fromUtf8("mnuSystray_ProgrammÖffnen"))->text(),
                  QString::fromUtf8("Programm &öffnen"));
@@ -442,13 +442,13 @@ private slots:
         h->in_den_Systray();
         if (Systray_verfuegbar()) {
             QVERIFY(!h->isVisible());
-            QCOMPARE(V::Systray_Modus, QStringLiteral("An"));
+            QCOMPARE(V::Systray_Modus, true);
         }
         tray->findChild<QAction*>(QString::fromUtf8("mnuSystray_ProgrammÖffnen"))->trigger();
         QVERIFY(h->isVisible());
         QCOMPARE(h->pos(), QPoint(40, 60));
         QCOMPARE(h->Hauptmenue()->currentIndex(), modul);
-        QCOMPARE(V::Systray_Modus, QStringLiteral("Aus"));
+        QCOMPARE(V::Systray_Modus, false);
     }
 
     void autorun_keeps_the_window_closed()
@@ -460,7 +460,7 @@ private slots:
         QCOMPARE(eingeschaltet, 1);
         if (Systray_verfuegbar()) {
             QVERIFY(!Hauptfenster());
-            QCOMPARE(V::Systray_Modus, QStringLiteral("An"));
+            QCOMPARE(V::Systray_Modus, true);
         } else {
             // Nowhere to come back from: the window waits minimised instead.
             QVERIFY(Hauptfenster() && Hauptfenster()->isMinimized());
@@ -499,13 +499,13 @@ private slots:
         h->in_den_Systray();
         if (host) {
             QVERIFY(!h->isVisible());
-            QCOMPARE(V::Systray_Modus, QStringLiteral("An"));
+            QCOMPARE(V::Systray_Modus, true);
             symbol->klicken();
             QVERIFY(h->isVisible());
-            QCOMPARE(V::Systray_Modus, QStringLiteral("Aus"));
+            QCOMPARE(V::Systray_Modus, false);
         } else {
             QVERIFY(h->isMinimized());
-            QCOMPARE(V::Systray_Modus, QStringLiteral("Aus"));
+            QCOMPARE(V::Systray_Modus, false);
         }
         Programm_Ende();
         QVERIFY(tray.symbole.isEmpty());
@@ -519,7 +519,7 @@ private slots:
         V::Autorun = true;
         Systray_starten();
         QVERIFY(Hauptfenster() && Hauptfenster()->isMinimized());
-        QCOMPARE(V::Systray_Modus, QStringLiteral("Aus"));
+        QCOMPARE(V::Systray_Modus, false);
         QVERIFY(tray.symbol(QStringLiteral("Systray_Symbol"))->gezeigt);
         Programm_zuruecksetzen();
         QVERIFY(tray.symbole.isEmpty());
@@ -539,12 +539,12 @@ private slots:
         testhilfen::Fake_Bildschirmschoner schoner;
         testhilfen::Schoner_ersetzen ersatz(&schoner);
         schoner.laeuft = laeuft;
-        V::Systray_Modus = QStringLiteral("An");
+        V::Systray_Modus = true;
         Hauptfenster_hervorholen();
         QCOMPARE(schoner.gefragt, 1);
         QCOMPARE(schoner.beendet, 1);
         QVERIFY(Hauptfenster() && Hauptfenster()->isVisible());
-        QCOMPARE(V::Systray_Modus, QStringLiteral("Aus"));
+        QCOMPARE(V::Systray_Modus, false);
     }
 
     void placement_data()

@@ -187,7 +187,7 @@ private slots:
                         + QStringLiteral("[(All) Programm]\r\nSkin=Skin1\r\nMod_Sprache.Sprache=Deutsch\r\n")).toUtf8());
         starten();
         QCOMPARE(Mod_Variablen::Benutzerprofil, QStringLiteral("All"));
-        QCOMPARE(Mod_Variablen::Userprofil_Status, QStringLiteral("Aus"));
+        QCOMPARE(Mod_Variablen::Userprofil_Status, false);
         QCOMPARE(Mod_Variablen::Skin, QStringLiteral("Skin1"));
         QCOMPARE(Mod_Variablen::Sprache, QStringLiteral("Deutsch"));
         QCOMPARE(lesen(cfg(), QStringLiteral("(All) Programm"), QStringLiteral("Display")), QStringLiteral("Display1"));

@@ -64,6 +64,41 @@ private slots:
         QCOMPARE(inhalt(cfg()), danach);
     }
 
+    void switch_reads_only_an_as_on_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<bool>("vorgabe");
+        QTest::addColumn<bool>("ergebnis");
+        QTest::addColumn<QByteArray>("danach");
+        const QByteArray kopf("[(jdoe) Programm]\r\n");
+        QTest::newRow("An") << kopf + "Autostart=An\r\n" << false << true << kopf + "Autostart=An\r\n";
+        QTest::newRow("Aus") << kopf + "Autostart=Aus\r\n" << true << false << kopf + "Autostart=Aus\r\n";
+        QTest::newRow("other case is off") << kopf + "Autostart=an\r\n" << true << false << kopf + "Autostart=an\r\n";
+        QTest::newRow("another word is off") << kopf + "Autostart=Ja\r\n" << true << false << kopf + "Autostart=Ja\r\n";
+        QTest::newRow("missing: default on, written") << QByteArray() << true << true << kopf + "Autostart=An\r\n";
+        QTest::newRow("empty: default off, written") << kopf + "Autostart=\r\n" << false << false
+                                                    << kopf + "Autostart=Aus\r\n";
+    }
+
+    void switch_reads_only_an_as_on()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(bool, vorgabe);
+        QFETCH(bool, ergebnis);
+        QFETCH(QByteArray, danach);
+        if (!datei.isEmpty())
+            anlegen(cfg(), datei);
+        QCOMPARE(schalter_lesen(QStringLiteral("Programm"), QStringLiteral("Autostart"), vorgabe), ergebnis);
+        QCOMPARE(inhalt(cfg()), danach);
+    }
+
+    void switch_writes_an_and_aus()
+    {
+        schalter_setzen(QStringLiteral("Programm"), QStringLiteral("Autostart"), true);
+        schalter_setzen(QStringLiteral("Programm"), QStringLiteral("Vordergrund-Modus"), false);
+        QCOMPARE(inhalt(cfg()), QByteArray("[(jdoe) Programm]\r\nAutostart=An\r\nVordergrund-Modus=Aus\r\n"));
+    }
+
     void long_value_is_cut_to_1023()
     {
         const QString lang(1500, u'x');

@@ -58,7 +58,7 @@ void Audio_Abspielen(qint64 start_ms)
 void Klang_abspielen(const QString& slot)
 {
     const Klangplatz_Zustand z = Klangplatz_lesen(slot);
-    if (z.status != u"An")
+    if (!z.an)
         return;
     Mod_Audio::Audio_Alias = slot;
     Audio_Stop();

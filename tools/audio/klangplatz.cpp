@@ -25,10 +25,7 @@ Klangplatz_Zustand Klangplatz_lesen(const QString& schluessel)
     const QString audio = QStringLiteral("Audio_Dateien");
     Klangplatz_Zustand z;
     z.datei = Einstellung(audio, schluessel, Klang_Vorgabe(schluessel));
-    if (QFileInfo(z.datei).isFile())
-        z.status = Einstellung(audio, schluessel + QStringLiteral("_Status"), QStringLiteral("An"));
-    else
-        z.status = QStringLiteral("Aus");
+    z.an = QFileInfo(z.datei).isFile() && schalter_lesen(audio, schluessel + QStringLiteral("_Status"), true);
     return z;
 }
 

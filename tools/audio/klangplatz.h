@@ -18,7 +18,7 @@ QString Klang_Vorgabe(const QString& schluessel);
 
 struct Klangplatz_Zustand {
     QString datei;
-    QString status; // "An" or "Aus"
+    bool an = false;
 };
 
 // A missing file switches the slot off.

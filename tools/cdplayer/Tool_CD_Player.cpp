@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -29,43 +28,6 @@ namespace plmk {
 namespace {
 const QString abschnitt = QStringLiteral("Tool_CD_Player");
 const QString an = QStringLiteral("An");
-
-QString text(const QString& schluessel)
-{
-    return Sprachtext(abschnitt, schluessel);
-}
-
-// Twips from display pixels: the display is laid out in pixels.
-constexpr int tw(int pixel)
-{
-    return pixel * twips_pro_pixel;
-}
-
-// A progress line of the display, painted in its text colour.
-class Anzeigelinie : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter(this).fillRect(rect(), palette().color(QPalette::WindowText));
-    }
-};
-
-// The frame round the current track's number.
-class Markerrahmen : public QWidget {
-public:
-    explicit Markerrahmen(QWidget* eltern) : QWidget(eltern) { setAttribute(Qt::WA_TransparentForMouseEvents); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-};
 
 // A menu text shows "&" only doubled.
 QString menuetext(QString t)
@@ -94,6 +56,7 @@ Tool_CD_Player::Tool_CD_Player() : Modulfenster(QStringLiteral("Tool_CD_Player")
 {
     display_anlegen();
     knoepfe_anlegen();
+    knoepfe_verbinden();
     menues_anlegen();
 
     const auto timer = [this](const char* name, int ms, void (Tool_CD_Player::*tun)()) {
@@ -160,112 +123,8 @@ Tool_CD_Player::~Tool_CD_Player()
         delete w;
 }
 
-void Tool_CD_Player::display_anlegen()
+void Tool_CD_Player::knoepfe_verbinden()
 {
-    QWidget* c = container();
-    Display = Anzeigefeld(c, "Display", tw(5), tw(4), tw(111), tw(120), Farbrolle::Display);
-    const auto wort = [this](const char* name, int x, int y, int b, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-        return Anzeigefeld(Display, name, tw(x), tw(y), tw(b), tw(10), Farbrolle::DisplayText2, 6, a);
-    };
-    lbl_Display_Disc = wort("lbl_Display_Disc", 2, 2, 26);
-    lbl_Display_Mute = wort("lbl_Display_Mute", 29, 2, 30);
-    lbl_Display_Repeat = wort("lbl_Display_Repeat", 60, 2, 49);
-    lbl_Display_Intro = wort("lbl_Display_Intro", 2, 12, 26);
-    lbl_Display_Shuffle = wort("lbl_Display_Shuffle", 29, 12, 30);
-    lbl_Display_Program = wort("lbl_Display_Program", 60, 12, 49);
-
-    const Qt::Alignment mitte = Qt::AlignCenter;
-    lbl_Display_Play_Symbol = wort("lbl_Display_Play_Symbol", 2, 24, 9, mitte);
-    lbl_Display_Play = wort("lbl_Display_Play", 13, 24, 21);
-    lbl_Display_Pause_Symbol = wort("lbl_Display_Pause_Symbol", 36, 24, 11, mitte);
-    lbl_Display_Pause = wort("lbl_Display_Pause", 49, 24, 27);
-    lbl_Display_Stop_Symbol = wort("lbl_Display_Stop_Symbol", 78, 24, 9, mitte);
-    lbl_Display_Stop = wort("lbl_Display_Stop", 89, 24, 20);
-    lbl_Display_Play_Symbol->setText(QStringLiteral("\u25B6"));
-    lbl_Display_Pause_Symbol->setText(QStringLiteral("\u25A0"));
-    lbl_Display_Stop_Symbol->setText(QStringLiteral("\u25A0"));
-    // The pause symbol is the block cut into two bars by two short lines in
-    // the display's background, whichever colour the block has.
-    for (int i = 0; i < 2; ++i) {
-        auto* strich = new Anzeigelinie(Display);
-        strich->setObjectName(QStringLiteral("Line_Display_Pause_Symbol(%1)").arg(i + 1));
-        strich->setGeometry(41 + i, 25, 1, 8);
-        Farbrolle_setzen(strich, Farbrolle::DisplayLinieHintergrund);
-    }
-
-    for (int i = 0; i < 15; ++i) {
-        const QByteArray name = "lbl_Display_Track(" + QByteArray::number(i + 1) + ')';
-        QLabel* l = wort(name.constData(), 2 + (i % 5) * 21, 36 + (i / 5) * 10, 21, mitte);
-        l->setText(i < 14 ? QString::number(i + 1) : QStringLiteral("..."));
-        lbl_Display_Track[size_t(i)] = l;
-    }
-    Shape_Display_Track_Marker = new Markerrahmen(Display);
-    Shape_Display_Track_Marker->setObjectName(QStringLiteral("Shape_Display_Track_Marker"));
-    Farbrolle_setzen(Shape_Display_Track_Marker, Farbrolle::DisplayLinie);
-    Shape_Display_Track_Marker->hide();
-
-    // Two time bars, each with its progress line below: the disc's, the track's.
-    const auto zeitreihe = [this](const char* hg, const char* info, const char* linie, int y, std::array<QLabel*, 3>& zeiten,
-                                  QWidget*& strich) {
-        QLabel* balken = Anzeigefeld(Display, hg, tw(2), tw(y), tw(107), tw(10), Farbrolle::DisplayBalken);
-        const Qt::Alignment ausrichtung[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter,
-                                             Qt::AlignRight | Qt::AlignVCenter};
-        for (int i = 0; i < 3; ++i) {
-            const QByteArray name = info + QByteArray::number(i + 1);
-            zeiten[size_t(i)] = Anzeigefeld(balken, name.constData(), tw(1 + i * 35), 0, tw(35), tw(10),
-                                            Farbrolle::DisplayInvers, 6, ausrichtung[i]);
-        }
-        strich = new Anzeigelinie(Display);
-        strich->setObjectName(QString::fromLatin1(linie));
-        strich->setGeometry(10, y + 11, 0, 2);
-        Farbrolle_setzen(strich, Farbrolle::DisplayLinie);
-        return balken;
-    };
-    lbl_Display_Tracks_Time_HG = zeitreihe("lbl_Display_Tracks_Time_HG", "lbl_Display_Tracks_Time_Info",
-                                           "Display_Line_Tracks", 68, lbl_Display_Tracks_Time_Info, Display_Line_Tracks);
-    lbl_Display_Track_Time_HG = zeitreihe("lbl_Display_Track_Time_HG", "lbl_Display_Track_Time_Info",
-                                          "Display_Line_Track", 83, lbl_Display_Track_Time_Info, Display_Line_Track);
-
-    lblDisplay = Anzeigefeld(Display, "lblDisplay", tw(2), tw(98), tw(107), tw(20), Farbrolle::DisplayText2, 9.75,
-                             Qt::AlignRight | Qt::AlignVCenter);
-    lblDisplay->setText(QStringLiteral("[00] <00:00>"));
-}
-
-void Tool_CD_Player::knoepfe_anlegen()
-{
-    QWidget* c = container();
-    const auto knopf = [&](const char* name, int x, int y, int b) {
-        QPushButton* k = Schaltflaeche(c, name, tw(x), tw(y), tw(b), tw(16));
-        m_knoepfe.append(k);
-        return k;
-    };
-    const auto reihe = [](int n) { return 127 + n * 17; };
-    cmdAn = knopf("cmdAn", 4, reihe(0), 56);
-    cmdAus = knopf("cmdAus", 61, reihe(0), 56);
-    cmdPlay = knopf("cmdPlay", 4, reihe(1), 37);
-    cmdPause = knopf("cmdPause", 42, reihe(1), 37);
-    cmdStop = knopf("cmdStop", 80, reihe(1), 37);
-    cmdPrev = knopf("cmdPrev", 4, reihe(2), 28);
-    cmdRew = knopf("cmdRew", 33, reihe(2), 28);
-    cmdFwd = knopf("cmdFwd", 62, reihe(2), 27);
-    cmdNext = knopf("cmdNext", 90, reihe(2), 27);
-    cmdRepeat = knopf("cmdRepeat", 4, reihe(3), 56);
-    cmdProgram = knopf("cmdProgram", 61, reihe(3), 56);
-    cmdIntro = knopf("cmdIntro", 4, reihe(4), 56);
-    cmdShuffle = knopf("cmdShuffle", 61, reihe(4), 56);
-    cmdCDInfo = knopf("cmdCDInfo", 4, reihe(5), 56);
-    cmdMute = knopf("cmdMute", 61, reihe(5), 56);
-    for (int i = 0; i < 10; ++i) {
-        const QByteArray name = "cmd" + QByteArray::number(i + 1);
-        cmdTrack[size_t(i)] = knopf(name.constData(), 4 + (i % 5) * 23, reihe(6 + i / 5), 22);
-    }
-    cmdVol_Pan = knopf("cmdVol_Pan", 4, reihe(8), 56);
-    cmdVol_Pan_Minus = knopf("cmdVol_Pan_Minus", 61, reihe(8), 28);
-    cmdVol_Pan_Plus = knopf("cmdVol_Pan_Plus", 90, reihe(8), 27);
-    cmdEject = knopf("cmdEject", 4, reihe(9), 45);
-    cmdClose = knopf("cmdClose", 50, reihe(9), 45);
-    cmdTrackAnwahl = knopf("cmdTrackAnwahl", 96, reihe(9), 21);
-
     const auto bei = [this](QPushButton* k, void (CD_Player_Logik::*tun)()) {
         connect(k, &QPushButton::clicked, this, [this, tun] {
             (m_logik.*tun)();
@@ -455,7 +314,7 @@ void Tool_CD_Player::texte_setzen()
     for (QPushButton* k : std::as_const(m_knoepfe))
         Knopftext_einpassen(k, 6.75);
     Button_Status_Vol_Pan();
-    if (m_logik.Mode_Power == an)
+    if (m_logik.Mode_Power)
         Display_Show(m_logik.bPlaying ? 1 : 0);
 }
 
@@ -520,7 +379,7 @@ void Tool_CD_Player::uhren_stellen()
 void Tool_CD_Player::nach_klick()
 {
     uhren_stellen();
-    if (m_logik.Mode_Power == an)
+    if (m_logik.Mode_Power)
         Display_Show(m_logik.bPlaying ? 1 : 0);
 }
 
@@ -538,7 +397,7 @@ void Tool_CD_Player::aktiv(QWidget* w, bool an_)
 void Tool_CD_Player::Display_Show(int flag)
 {
     uhren_stellen();
-    if (m_logik.Mode_Power != an || !m_logik.CD_Player_View)
+    if (!m_logik.Mode_Power || !m_logik.CD_Player_View)
         return;
     CD_Player_Logik& l = m_logik;
     Display_Show_Modus();
@@ -674,7 +533,7 @@ void Tool_CD_Player::Menue_Tracks_loeschen()
 void Tool_CD_Player::Display_Show_Modus()
 {
     const CD_Player_Logik& l = m_logik;
-    if (l.Mode_Power != an || !l.CD_Player_View)
+    if (!l.Mode_Power || !l.CD_Player_View)
         return;
     const CD_Modi& m = l.modi;
     aktiv(lbl_Display_Disc, m.Mode_Program != an);
@@ -685,7 +544,7 @@ void Tool_CD_Player::Display_Show_Modus()
     aktiv(lbl_Display_Repeat, w == CD_Modi::Wiederholung::Eins || w == CD_Modi::Wiederholung::Alle);
     aktiv(lbl_Display_Intro, m.Mode_Intro == an);
     aktiv(lbl_Display_Shuffle, m.Mode_Shuffle == an);
-    aktiv(lbl_Display_Mute, l.mixer.Mode_Mute == an);
+    aktiv(lbl_Display_Mute, l.mixer.Mode_Mute);
 
     // The entry of the state in force is checked and cannot be chosen again.
     const auto marke = [](QAction* a, bool in_kraft) {
@@ -719,7 +578,7 @@ void Tool_CD_Player::Vol_Pan_anzeigen()
     };
     stellen(Timer_CD_Player_Volume, m.Volume_Timer_Intervall());
     stellen(Timer_CD_Player_Pan, m.Pan_Timer_Intervall());
-    if (m_logik.Mode_Power != an || !m_logik.CD_Player_View)
+    if (!m_logik.Mode_Power || !m_logik.CD_Player_View)
         return;
     if (m.Volume_Anzeige || m.Pan_Anzeige) {
         lblDisplay->setAlignment(Qt::AlignCenter);
@@ -742,7 +601,7 @@ void Tool_CD_Player::Button_Status_Vol_Pan()
     cmdVol_Pan_Plus->setText(volume ? m_caption_vol_plus : m_caption_pan_plus);
     for (QPushButton* k : {cmdVol_Pan, cmdVol_Pan_Minus, cmdVol_Pan_Plus})
         Knopftext_einpassen(k, 6.75);
-    const bool strom = m_logik.Mode_Power == an;
+    const bool strom = m_logik.Mode_Power;
     cmdVol_Pan->setEnabled(strom);
     cmdVol_Pan_Plus->setEnabled(strom && m_logik.mixer.plus_aktiv(volume));
     cmdVol_Pan_Minus->setEnabled(strom && m_logik.mixer.minus_aktiv(volume));
@@ -751,7 +610,7 @@ void Tool_CD_Player::Button_Status_Vol_Pan()
 void Tool_CD_Player::Button_Status_anzeigen()
 {
     const CD_Player_Logik& l = m_logik;
-    const bool strom = l.Mode_Power == an;
+    const bool strom = l.Mode_Power;
     uhren_stellen();
     cmdAn->setEnabled(!strom);
     cmdAus->setEnabled(strom);
@@ -834,7 +693,7 @@ void Tool_CD_Player::Abbild_waehlen()
     // The drive changes under the player: it stops and reads the new disc.
     m_logik.cmdStop();
     plattform::Cd_Abbild_waehlen(antwort.pfad);
-    if (m_logik.Mode_Power == an)
+    if (m_logik.Mode_Power)
         m_logik.CD_Init();
     nach_klick();
 }

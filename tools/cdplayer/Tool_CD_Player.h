@@ -68,8 +68,10 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // The panel's controls (Tool_CD_Player_Aufbau.cpp), then what they do.
     void display_anlegen();
     void knoepfe_anlegen();
+    void knoepfe_verbinden();
     void menues_anlegen();
     QAction* eintrag(QMenu* menue, const char* name, std::function<void()> tun);
 

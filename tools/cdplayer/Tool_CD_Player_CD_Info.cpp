@@ -20,11 +20,6 @@ namespace plmk {
 namespace {
 const QString infofenster = QStringLiteral("Tool_CD_Player_CD_Info");
 
-QString text(const QString& schluessel)
-{
-    return Sprachtext(infofenster, schluessel);
-}
-
 // Twips a left edge may take from the language file, within the window.
 int linke_kante(const char* schluessel, int vorgabe)
 {

@@ -4,6 +4,7 @@
 
 #include "Fensterfuehrung.h"
 #include "Mod_Host.h"
+#include "Mod_Main_Einstellungen.h"
 #include "Mod_Schrift.h"
 #include "Mod_Skin.h"
 #include "cdlaufwerk.h"
@@ -98,7 +99,7 @@ void Tool_CD_Player_Control_Panel::anzeigen()
     QStringList werte;
     werte << QStringLiteral("Mode_Power %1   Mode_Nr %2   RepeatOn %3 Repeat1 %4 RepeatAll %5 Program %6 Intro %7 (%8 s) "
                             "Shuffle %9")
-                 .arg(l.Mode_Power)
+                 .arg(an_aus(l.Mode_Power))
                  .arg(l.Mode_Nr)
                  .arg(m.Mode_RepeatOn, m.Mode_Repeat1, m.Mode_RepeatAll, m.Mode_Program, m.Mode_Intro,
                       m.Mode_Intro_Sekunden, m.Mode_Shuffle);
@@ -124,7 +125,7 @@ void Tool_CD_Player_Control_Panel::anzeigen()
                  .arg(x.Volume_Prozent)
                  .arg(x.Bal_Links)
                  .arg(x.Bal_Rechts)
-                 .arg(x.Mode_Mute);
+                 .arg(an_aus(x.Mode_Mute));
     const QString abbild = plattform::Cd_Abbild_pfad();
     if (!abbild.isEmpty())
         werte << QStringLiteral("image %1").arg(abbild);

@@ -21,7 +21,7 @@ QString track_wort(int n)
 
 bool CD_Info_Speicher::zugaenglich() const
 {
-    return m_power == u"An" && m_discid != 0;
+    return m_power && m_discid != 0;
 }
 
 QString CD_Info_Speicher::datei_fuer(qint32 discid)

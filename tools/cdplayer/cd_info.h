@@ -12,8 +12,8 @@ namespace plmk {
 
 class CD_Info_Speicher {
 public:
-    // Follows the player's power switch ("An"/"Aus") and disc identity.
-    CD_Info_Speicher(const QString& Mode_Power, const qint32& DiscID) : m_power(Mode_Power), m_discid(DiscID) {}
+    // Follows the player's power switch and disc identity.
+    CD_Info_Speicher(const bool& Mode_Power, const qint32& DiscID) : m_power(Mode_Power), m_discid(DiscID) {}
 
     // Power on and a disc in.
     bool zugaenglich() const;
@@ -48,7 +48,7 @@ public:
     bool CD_Text_uebernehmen(const QStringList& titel, int iTracks, const QString& interpret = {}) const;
 
 private:
-    const QString& m_power;
+    const bool& m_power;
     const qint32& m_discid;
 };
 

@@ -6,8 +6,6 @@
 namespace plmk {
 
 namespace {
-const QString an = QStringLiteral("An");
-const QString aus = QStringLiteral("Aus");
 
 // Rounded to a whole number, halves to even.
 int gerundet(double x)
@@ -44,7 +42,7 @@ void CD_Mixer_Logik::vorbereiten()
 {
     Volume_lesen();
     Volume_schreiben();
-    Mode_Mute = aus;
+    Mode_Mute = false;
     Volume_Anzeige = false;
     Pan_Anzeige = false;
     m_blinker_ms = 0;
@@ -158,7 +156,7 @@ bool CD_Mixer_Logik::minus_aktiv(bool volume_modus) const
 
 bool CD_Mixer_Logik::Mute_Klick()
 {
-    Mode_Mute = Mode_Mute == an ? aus : an;
+    Mode_Mute = !Mode_Mute;
     if (!Linie_da())
         return false;
     Linie().stumm_setzen(!Linie().stumm());
@@ -169,11 +167,8 @@ bool CD_Mixer_Logik::Mute_Check()
 {
     const bool stumm = Linie_da() && Linie().stumm();
     bool geaendert = false;
-    if (stumm && Mode_Mute == aus) {
-        Mode_Mute = an;
-        geaendert = true;
-    } else if (!stumm && Mode_Mute == an) {
-        Mode_Mute = aus;
+    if (stumm != Mode_Mute) {
+        Mode_Mute = stumm;
         geaendert = true;
     }
     m_mute_sichtbar = true;
@@ -183,7 +178,7 @@ bool CD_Mixer_Logik::Mute_Check()
 
 void CD_Mixer_Logik::Mute_Blink()
 {
-    if (Mode_Mute == an)
+    if (Mode_Mute)
         m_mute_sichtbar = !m_mute_sichtbar;
 }
 

@@ -35,7 +35,7 @@ public:
     int Volume_Prozent = 0;
     int Bal_Links = 0;
     int Bal_Rechts = 0;
-    QString Mode_Mute = QStringLiteral("Aus");
+    bool Mode_Mute = false;
 
     // The line in use (asked for at every operation, so a line put in place
     // later serves the next one).

@@ -46,8 +46,8 @@ void CD_Player_Logik::laden()
 {
     const QString vorgabe = Sprachtext(abschnitt_player, QStringLiteral("Mode_Intro_Sekunden_Default"));
     Mode_Intro_Sekunden_Default = ist_intro_laenge(vorgabe) ? vorgabe : QStringLiteral("10");
-    Mode_Power = Einstellung(abschnitt_player, QStringLiteral("Mode_Power"), aus) == an ? an : aus;
-    if (Mode_Power == an)
+    Mode_Power = schalter_lesen(abschnitt_player, QStringLiteral("Mode_Power"), false);
+    if (Mode_Power)
         CD_Init();
     Button_Status();
     playlist.Playlist_Pos = 0;
@@ -123,7 +123,7 @@ void CD_Player_Logik::CD_Init()
 
 void CD_Player_Logik::Timer_CD_Player()
 {
-    if (Mode_Power != an)
+    if (!Mode_Power)
         return; // switched off, the player leaves the drive alone
     // While playing (or paused) the playlist owns the current track: the
     // drive's track may already be the next one on the disc when the
@@ -212,17 +212,17 @@ void CD_Player_Logik::titelende(qint64 p, qint64 laenge)
 
 bool CD_Player_Logik::Uhren_laufen() const
 {
-    return Mode_Power == an;
+    return Mode_Power;
 }
 
 bool CD_Player_Logik::Positionsuhr_laeuft() const
 {
-    return Mode_Power == an && bPlaying && !bPaused;
+    return Mode_Power && bPlaying && !bPaused;
 }
 
 void CD_Player_Logik::Button_Status()
 {
-    if (Mode_Power != an && (bPlaying || bPaused))
+    if (!Mode_Power && (bPlaying || bPaused))
         cmdStop();
     Mode_Nr_berechnen();
     if (Button_Status_anzeigen)
@@ -231,15 +231,15 @@ void CD_Player_Logik::Button_Status()
 
 void CD_Player_Logik::cmdAn()
 {
-    Mode_Power = an;
-    Einstellung_setzen(abschnitt_player, QStringLiteral("Mode_Power"), Mode_Power);
+    Mode_Power = true;
+    schalter_setzen(abschnitt_player, QStringLiteral("Mode_Power"), Mode_Power);
     Button_Status();
 }
 
 void CD_Player_Logik::cmdAus()
 {
-    Mode_Power = aus;
-    Einstellung_setzen(abschnitt_player, QStringLiteral("Mode_Power"), Mode_Power);
+    Mode_Power = false;
+    schalter_setzen(abschnitt_player, QStringLiteral("Mode_Power"), Mode_Power);
     Button_Status();
 }
 
@@ -434,7 +434,7 @@ qint64 CD_Player_Logik::Position()
 
 void CD_Player_Logik::anzeigen(int flag)
 {
-    if (Mode_Power != an)
+    if (!Mode_Power)
         return;
     if (iTracks < 1) {
         // No disc: nothing to play, nothing to store.
@@ -448,7 +448,7 @@ void CD_Player_Logik::anzeigen(int flag)
 void CD_Player_Logik::modus_anzeigen()
 {
     Mode_Nr_berechnen();
-    if (Mode_Power == an && Display_Show_Modus)
+    if (Mode_Power && Display_Show_Modus)
         Display_Show_Modus();
 }
 
@@ -498,7 +498,7 @@ CD_Anzeige CD_Player_Logik::Anzeige(int flag, const QString& kein_disc_text)
 CD_Knoepfe CD_Player_Logik::Knoepfe() const
 {
     CD_Knoepfe k;
-    if (Mode_Power != an) {
+    if (!Mode_Power) {
         k.cmdEject = false; // only the on button
         k.Tracks.fill(false, 10);
         return k;
@@ -601,7 +601,7 @@ void CD_Player_Logik::Programm_ausfuehren()
 
 void CD_Player_Logik::Listen_aufbauen()
 {
-    if (Mode_Power != an)
+    if (!Mode_Power)
         return;
     QStringList titel, namen;
     {

@@ -71,7 +71,7 @@ public:
     CD_Player_Logik& operator=(const CD_Player_Logik&) = delete;
 
     // --- State the player's windows read ---
-    QString Mode_Power = QStringLiteral("Aus");
+    bool Mode_Power = false;
     bool CD_Player_View = false;
     int iTracks = 0;    // 0 = no disc
     qint32 DiscID = 0;  // 0 = no disc

@@ -1,5 +1,6 @@
 #include "cd_programm.h"
 
+#include "Mod_Main_Einstellungen.h"
 #include "ini_datei.h"
 
 namespace plmk {
@@ -26,7 +27,7 @@ void CD_Programm::laden(int iTracks)
         zeilen.append({track, false});
     }
     for (int r = 0; r < zeilen.size(); ++r)
-        zeilen[r].an = m_speicher.lesen(pos_wort(r), status_schluessel, QStringLiteral("An")) == u"An";
+        zeilen[r].an = ist_an(m_speicher.lesen(pos_wort(r), status_schluessel, an_aus(true)));
     bool ok = false;
     const int index = m_speicher.lesen(QStringLiteral("Edit"), QStringLiteral("ListIndex"), QStringLiteral("0")).toInt(&ok);
     ListIndex = ok && ListIndex_gueltig(zeilen.size(), index) ? index : -1;
@@ -107,7 +108,7 @@ void CD_Programm::Status_speichern() const
 {
     ini::Stapel stapel;
     for (int r = 0; r < zeilen.size(); ++r)
-        m_speicher.schreiben(pos_wort(r), status_schluessel, zeilen[r].an ? QStringLiteral("An") : QStringLiteral("Aus"));
+        m_speicher.schreiben(pos_wort(r), status_schluessel, an_aus(zeilen[r].an));
     m_speicher.schreiben(QStringLiteral("Edit"), QStringLiteral("ListIndex"), QString::number(ListIndex));
 }
 

@@ -47,15 +47,10 @@ constexpr int display_b = 1500, display_h = 2700;
 constexpr int liste_oben_px = 77;
 constexpr int tray_tipp_laenge = 63;
 
-QString text(const char* schluessel)
-{
-    return Sprachtext(abschnitt, QString::fromUtf8(schluessel));
-}
-
 qreal punkte(const char* schluessel, qreal vorgabe)
 {
     bool ok = false;
-    const qreal p = text(schluessel).toDouble(&ok);
+    const qreal p = Sprachtext(abschnitt, QString::fromUtf8(schluessel)).toDouble(&ok);
     return ok && p > 0 ? p : vorgabe;
 }
 
@@ -73,7 +68,7 @@ QString Tool_ISDN_Monitor::Quelle_aus_Einstellungen()
 
 bool Tool_ISDN_Monitor::war_an()
 {
-    return Einstellung(abschnitt, schluessel_status, QStringLiteral("Aus")) == u"An";
+    return schalter_lesen(abschnitt, schluessel_status, false);
 }
 
 QIcon Telefonsymbol(bool rot)
@@ -334,7 +329,7 @@ void Tool_ISDN_Monitor::hinweis_zeigen()
 void Tool_ISDN_Monitor::cmd_An_Click()
 {
     m_an = true;
-    Einstellung_setzen(abschnitt, schluessel_status, QStringLiteral("An"));
+    schalter_setzen(abschnitt, schluessel_status, true);
     Schalter_aktualisieren();
     m_quelle->starten();
     hinweis_zeigen();
@@ -343,7 +338,7 @@ void Tool_ISDN_Monitor::cmd_An_Click()
 void Tool_ISDN_Monitor::cmd_Aus_Click()
 {
     m_an = false;
-    Einstellung_setzen(abschnitt, schluessel_status, QStringLiteral("Aus"));
+    schalter_setzen(abschnitt, schluessel_status, false);
     Schalter_aktualisieren();
     m_quelle->anhalten();
     hinweis_zeigen();
@@ -445,7 +440,7 @@ void Tool_ISDN_Monitor::neuer_anruf(int index)
     const Anruf a = m_liste.eintrag(index);
     // The ring, as the sound slot has it.
     const Klangplatz_Zustand klang = Klangplatz_lesen(modul::ISDN_Monitor);
-    Debug_Eintrag(fenstername(), QStringLiteral("Datei_Status: ") + klang.status);
+    Debug_Eintrag(fenstername(), QStringLiteral("Datei_Status: ") + an_aus(klang.an));
     Debug_Eintrag(fenstername(), QStringLiteral("Datei: ") + klang.datei);
     Klang_abspielen(modul::ISDN_Monitor);
 
@@ -469,7 +464,7 @@ void Tool_ISDN_Monitor::neuer_anruf(int index)
     // To the front once; it stays on top only in always-on-top mode.
     if (m_anruffenster) {
         Vordergrund_setzen(m_anruffenster, true);
-        if (Mod_Variablen::Vordergrund_Modus != u"An")
+        if (!Mod_Variablen::Vordergrund_Modus)
             Vordergrund_setzen(m_anruffenster, false);
     }
     const QString tipp = Sprachtext(abschnitt_anruf, QStringLiteral("Bezeichner_Systray_ToolTipText")) + u' '
@@ -541,14 +536,17 @@ void Tool_ISDN_Monitor::cmd_Loeschen_Click()
 void Tool_ISDN_Monitor::Loeschen_fragen(bool einzeln)
 {
     const QString eintrag = m_liste.Eintragstext(m_liste.List_Index());
+    // The question asks for its texts again at every language switch: they
+    // come from the section, not through this window.
     auto texte = [einzeln, eintrag] {
         Fragetext t;
         if (einzeln) {
-            t.titel = text("Abfrage_Löschen_Einzel_Caption");
-            t.zeilen = {text("Abfrage_Löschen_Einzel_1"), eintrag, text("Abfrage_Löschen_Einzel_3")};
+            t.titel = Sprachtext(abschnitt, QStringLiteral("Abfrage_Löschen_Einzel_Caption"));
+            t.zeilen = {Sprachtext(abschnitt, QStringLiteral("Abfrage_Löschen_Einzel_1")), eintrag,
+                        Sprachtext(abschnitt, QStringLiteral("Abfrage_Löschen_Einzel_3"))};
         } else {
-            t.titel = text("Abfrage_Löschen_Alle_Caption");
-            t.zeilen = {QString(), text("Abfrage_Löschen_Alle_2"), QString()};
+            t.titel = Sprachtext(abschnitt, QStringLiteral("Abfrage_Löschen_Alle_Caption"));
+            t.zeilen = {QString(), Sprachtext(abschnitt, QStringLiteral("Abfrage_Löschen_Alle_2")), QString()};
         }
         return t;
     };

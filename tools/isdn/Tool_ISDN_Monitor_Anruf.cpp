@@ -133,7 +133,6 @@ void Tool_ISDN_Monitor_Anruf::spalten_setzen()
 
 void Tool_ISDN_Monitor_Anruf::texte_setzen()
 {
-    auto text = [](const QString& schluessel) { return Sprachtext(abschnitt, schluessel); };
     setWindowTitle(Hotkey_entfernen(
         Sprachtext(QStringLiteral("Main_Hauptfenster"), QStringLiteral("Hauptmenü Eintrag ISDN-Monitor"))));
     for (QLabel* l : std::as_const(m_beschriftungen))

@@ -69,7 +69,6 @@ Tool_ISDN_Monitor_Quelle::Tool_ISDN_Monitor_Quelle(Tool_ISDN_Monitor* monitor)
 
 void Tool_ISDN_Monitor_Quelle::texte_setzen()
 {
-    auto text = [](const char* schluessel) { return Sprachtext(abschnitt, QLatin1String(schluessel)); };
     setWindowTitle(text("Tool_ISDN_Monitor_Quelle.Caption"));
     opt_ISDN->setText(text("opt_ISDN.Caption"));
     opt_Router->setText(text("opt_Router.Caption"));

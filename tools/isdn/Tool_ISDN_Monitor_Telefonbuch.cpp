@@ -65,11 +65,6 @@ public:
     }
 };
 
-QString text(const QString& schluessel)
-{
-    return Sprachtext(abschnitt, schluessel);
-}
-
 } // namespace
 
 Tool_ISDN_Monitor_Telefonbuch::Tool_ISDN_Monitor_Telefonbuch(Tool_ISDN_Monitor* monitor)

@@ -149,7 +149,6 @@ void Tool_Farb_Picker::text_aktualisieren()
 {
     // The mode's language texts are read here, when the texts or the mode
     // change, not at every 50 ms tick.
-    const auto text = [](const char* schluessel) { return Sprachtext(abschnitt, QLatin1String(schluessel)); };
     if (m_mode == u"HTML") {
         m_vorsatz = text("Bezeichner_HTML");
         m_lbl_rgb->setToolTip(text("Bezeichner_HTML_ToolTipText"));

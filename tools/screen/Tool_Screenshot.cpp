@@ -44,10 +44,6 @@ constexpr int knopf_hoehe = 17;
 // Ticks of 20 ms the capture waits at most for the main window to vanish.
 constexpr int hoechstens_warten = 50;
 
-QString text(const char* schluessel)
-{
-    return Sprachtext(abschnitt, QLatin1String(schluessel));
-}
 } // namespace
 
 // --- the tool --------------------------------------------------------------

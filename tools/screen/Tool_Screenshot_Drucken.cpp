@@ -20,10 +20,6 @@ namespace plmk {
 namespace {
 const QString abschnitt = QStringLiteral("Tool_Screenshot_Drucken");
 
-QString text(const char* schluessel)
-{
-    return Sprachtext(abschnitt, QLatin1String(schluessel));
-}
 } // namespace
 
 QPointF Drucker_Offset_mm(const QPrinter& drucker)

@@ -13,7 +13,8 @@ namespace plmk {
 namespace {
 const QString abschnitt = QStringLiteral("Tool_Screenshot");
 
-QString text(const char* schluessel)
+// The texts are the screenshot tool's, not the message windows' own.
+QString screenshot_text(const char* schluessel)
 {
     return Sprachtext(abschnitt, QLatin1String(schluessel));
 }
@@ -28,9 +29,10 @@ Tool_Screenshot_Msgbox_Ueberschreiben::Tool_Screenshot_Msgbox_Ueberschreiben(QWi
     : Fragefenster(
           QStringLiteral("Tool_Screenshot_Msgbox_Ueberschreiben"), Textziel::Modul, hauptfenster,
           [datei] {
-              return Fragetext{text("cmd_Speichern.ToolTipText"),
-                               {text("Abfrage_Ueberschreiben1"), datei + u' ' + text("Abfrage_Ueberschreiben2"),
-                                text("Abfrage_Ueberschreiben3")}};
+              return Fragetext{screenshot_text("cmd_Speichern.ToolTipText"),
+                               {screenshot_text("Abfrage_Ueberschreiben1"),
+                                datei + u' ' + screenshot_text("Abfrage_Ueberschreiben2"),
+                                screenshot_text("Abfrage_Ueberschreiben3")}};
           },
           std::move(bei_ja), std::move(bei_nein))
 {

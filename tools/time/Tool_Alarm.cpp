@@ -21,10 +21,6 @@ namespace plmk {
 namespace {
 const QString abschnitt = QStringLiteral("Tool_Alarm");
 
-QString text(const char* schluessel)
-{
-    return Sprachtext(abschnitt, QLatin1String(schluessel));
-}
 } // namespace
 
 Tool_Alarm::Tool_Alarm() : Modulfenster(QStringLiteral("Tool_Alarm"))

@@ -20,10 +20,6 @@ namespace plmk {
 namespace {
 const QString abschnitt = QStringLiteral("Tool_Countdown");
 
-QString text(const char* schluessel)
-{
-    return Sprachtext(abschnitt, QLatin1String(schluessel));
-}
 } // namespace
 
 Tool_Countdown::Tool_Countdown() : Modulfenster(QStringLiteral("Tool_Countdown"))

@@ -142,7 +142,7 @@ Tool_Kalender::Tool_Kalender() : Modulfenster(QStringLiteral("Tool_Kalender"))
     m_monat = Datum_aus_Teilen(1, heute().month(), heute().year());
     laden();
     Kalenderblatt_anzeigen();
-    if (Einstellung(QStringLiteral("Tool_Kalender_3MK"), QStringLiteral("3MK_Aktiv"), QStringLiteral("Aus")) == u"An")
+    if (schalter_lesen(QStringLiteral("Tool_Kalender_3MK"), QStringLiteral("3MK_Aktiv"), false))
         Dreimonatskalender_oeffnen();
 }
 
@@ -166,7 +166,7 @@ void Tool_Kalender::texte_setzen()
     m_bezeichner_kw = Sprachtext(abschnitt, QStringLiteral("Kalender_Label.ToolTipText Bezeichner KW"));
     m_stellen = Sprachzahl(abschnitt, QStringLiteral("Wochentag_Abkuerzung_Anzahl_Stellen"));
     m_grossbuchstaben =
-        Sprachtext(abschnitt, QStringLiteral("Wochentag_Abkuerzung_Schrift_Grossbuchstaben")) == u"An";
+        ist_an(Sprachtext(abschnitt, QStringLiteral("Wochentag_Abkuerzung_Schrift_Grossbuchstaben")));
     Kalenderblatt_anzeigen();
 }
 
@@ -226,8 +226,7 @@ void Tool_Kalender::Dreimonatskalender_oeffnen()
 
 void Tool_Kalender::beim_schliessen()
 {
-    Einstellung_setzen(QStringLiteral("Tool_Kalender_3MK"), QStringLiteral("3MK_Aktiv"),
-                       m_3mk_aktiv ? QStringLiteral("An") : QStringLiteral("Aus"));
+    schalter_setzen(QStringLiteral("Tool_Kalender_3MK"), QStringLiteral("3MK_Aktiv"), m_3mk_aktiv);
 }
 
 bool Tool_Kalender::eventFilter(QObject* objekt, QEvent* ereignis)

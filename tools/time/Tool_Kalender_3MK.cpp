@@ -111,6 +111,24 @@ void Kalender_3MK_Titel::mouseReleaseEvent(QMouseEvent* ereignis)
         emit blaettern(-1);
 }
 
+constexpr int knopfhoehe = 375;
+const Tool_Kalender_3MK::Knopfzeile Tool_Kalender_3MK::knopftabelle[5] = {
+    {&Tool_Kalender_3MK::m_monat_minus, "cmdMonatMinus", -1, 0, 450, 840},
+    {&Tool_Kalender_3MK::m_monat_plus, "cmdMonatPlus", 1, 0, 885, 840},
+    {&Tool_Kalender_3MK::m_jahr_minus, "cmdJahrMinus", -12, 870, 450, 840},
+    {&Tool_Kalender_3MK::m_jahr_plus, "cmdJahrPlus", 12, 870, 885, 840},
+    {&Tool_Kalender_3MK::m_monat_aktuell, "cmdMonatAktuell", 0, 0, 1320, 1710},
+};
+const Tool_Kalender_3MK::Auswahlzeile Tool_Kalender_3MK::auswahltabelle[2] = {
+    {&Tool_Kalender_3MK::m_lbl_erster, "lblErsterWochentag", &Tool_Kalender_3MK::m_combo_erster,
+     "ComboErsterWochentag", 1860},
+    {&Tool_Kalender_3MK::m_lbl_aktuell, "lblAktuellerMonat", &Tool_Kalender_3MK::m_combo_aktuell,
+     "ComboAktuellerMonat", 2610},
+};
+// A panel label's size, and a list's size and distance below its label.
+constexpr int zeile_breite = 1900, zeile_hoehe = 255;
+constexpr int liste_breite = 1710, liste_hoehe = 330, liste_unter_zeile = 255;
+
 Tool_Kalender_3MK::Tool_Kalender_3MK()
     : Fenster(QStringLiteral("Tool_Kalender_3MK"), Textziel::Modul, nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -123,6 +141,33 @@ Tool_Kalender_3MK::Tool_Kalender_3MK()
     if (m_e.erster_wochentag == 8)
         m_e.erster_wochentag = locale_erster_wochentag();
 
+    monate_anlegen();
+    leiste_anlegen();
+    leiste_faerben();
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer_3MK"));
+    m_timer->setInterval(60000);
+    connect(m_timer, &QTimer::timeout, this, &Tool_Kalender_3MK::Datum_pruefen);
+
+    Layout_anwenden();
+    AktuellenMonatZuweisen();
+    Nebenfenster_einrichten(this); // Escape and Enter close it
+    laden(); // texts fill the lists
+    auswahl_einstellen();
+
+    if (m_e.fensterzustand == 0)
+        Fenster_platzieren(this, m_e.x, m_e.y);
+    AktuellenMonatAnzeigeDefinieren();
+    KalenderAnzeigen();
+    if (m_e.erweiterung)
+        ErweiterungsFensterEinblenden();
+    else
+        tbar_setzen();
+}
+
+void Tool_Kalender_3MK::monate_anlegen()
+{
     const QString buchstabe[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
     // Backgrounds first: everything else lies on them.
     for (int b = 0; b < 3; ++b)
@@ -151,27 +196,38 @@ Tool_Kalender_3MK::Tool_Kalender_3MK()
     m_marker->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_heute_oben = linie(this, QStringLiteral("LineAktuellerTagOben"));
     m_heute_unten = linie(this, QStringLiteral("LineAktuellerTagUnten"));
+}
 
-    // The panel.
-    const auto knopf = [this](const char* name, auto wirkung) {
-        auto* k = new QPushButton(this);
-        k->setObjectName(QLatin1String(name));
-        k->setFont(Tahoma(8.25));
-        connect(k, &QPushButton::clicked, this, wirkung);
-        return k;
-    };
-    m_monat_minus = knopf("cmdMonatMinus", [this] { navigieren(-1); });
-    m_monat_plus = knopf("cmdMonatPlus", [this] { navigieren(1); });
-    m_jahr_minus = knopf("cmdJahrMinus", [this] { navigieren(-12); });
-    m_jahr_plus = knopf("cmdJahrPlus", [this] { navigieren(12); });
-    m_monat_aktuell = knopf("cmdMonatAktuell", [this] { auf_heute(); });
-    m_lbl_erster = label(this, QStringLiteral("lblErsterWochentag"), Qt::AlignLeft | Qt::AlignVCenter);
-    m_combo_erster = new QComboBox(this);
-    m_combo_erster->setObjectName(QStringLiteral("ComboErsterWochentag"));
-    m_lbl_aktuell = label(this, QStringLiteral("lblAktuellerMonat"), Qt::AlignLeft | Qt::AlignVCenter);
-    m_combo_aktuell = new QComboBox(this);
-    m_combo_aktuell->setObjectName(QStringLiteral("ComboAktuellerMonat"));
-    m_lbl_groesse = label(this, QStringLiteral("lblAnzeigeGroeße"), Qt::AlignLeft | Qt::AlignVCenter);
+QPushButton* Tool_Kalender_3MK::knopf(const char* name)
+{
+    auto* k = new QPushButton(this);
+    k->setObjectName(QLatin1String(name));
+    k->setFont(Tahoma(8.25));
+    return k;
+}
+
+void Tool_Kalender_3MK::leiste_anlegen()
+{
+    // Made in the order of the keyboard focus.
+    for (const Knopfzeile& z : knopftabelle) {
+        QPushButton* k = knopf(z.name);
+        const int monate = z.monate;
+        connect(k, &QPushButton::clicked, this, [this, monate] {
+            if (monate == 0)
+                auf_heute();
+            else
+                navigieren(monate);
+        });
+        this->*z.knopf = k;
+    }
+    const Qt::Alignment links = Qt::AlignLeft | Qt::AlignVCenter;
+    for (const Auswahlzeile& z : auswahltabelle) {
+        this->*z.zeile = label(this, QLatin1String(z.zeilenname), links);
+        auto* liste = new QComboBox(this);
+        liste->setObjectName(QLatin1String(z.listenname));
+        this->*z.liste = liste;
+    }
+    m_lbl_groesse = label(this, QStringLiteral("lblAnzeigeGroeße"), links);
     for (int i = 0; i < 4; ++i) {
         auto* o = new QRadioButton(QString::number(i + 1), this);
         o->setObjectName(QStringLiteral("OptionAnzeigeGroesse(%1)").arg(i + 1));
@@ -184,7 +240,7 @@ Tool_Kalender_3MK::Tool_Kalender_3MK()
         });
         m_optionen[size_t(i)] = o;
     }
-    m_lbl_filter = label(this, QStringLiteral("lblAnzeigeFilter"), Qt::AlignLeft | Qt::AlignVCenter);
+    m_lbl_filter = label(this, QStringLiteral("lblAnzeigeFilter"), links);
     m_check_filter = new QCheckBox(this);
     m_check_filter->setObjectName(QStringLiteral("CheckAnzeigeFilter"));
     connect(m_check_filter, &QCheckBox::clicked, this, [this](bool an) {
@@ -192,27 +248,35 @@ Tool_Kalender_3MK::Tool_Kalender_3MK()
         AktuellenMonatAnzeigeDefinieren();
         KalenderAnzeigen();
     });
-    m_filter_edit = knopf("cmdFilterEdit", [this] {
-        if (!m_filter)
-            m_filter = new Tool_Kalender_3MK_Filter(this);
-        const QPoint knopf_t(twips(m_filter_edit->x()), twips(m_filter_edit->y()));
-        const QPoint fenster_t(twips(geometry().x()), twips(geometry().y()));
-        const QPoint p = Filterfenster_platz(knopf_t, fenster_t, twips(m_filter->frameGeometry().width()));
-        m_filter->move(px(p.x()), px(p.y()));
-        m_filter->show();
-        m_filter->raise();
-        m_filter->activateWindow();
-    });
-    m_homepage = label(this, QStringLiteral("lblHomepage"), Qt::AlignLeft | Qt::AlignVCenter);
+    m_filter_edit = knopf("cmdFilterEdit");
+    connect(m_filter_edit, &QPushButton::clicked, this, &Tool_Kalender_3MK::filter_oeffnen);
+    m_homepage = label(this, QStringLiteral("lblHomepage"), links);
     m_homepage->setText(QStringLiteral("pellmark toolbox"));
-    m_tbar = knopf("cmdTBar", [this] {
+    m_tbar = knopf("cmdTBar");
+    connect(m_tbar, &QPushButton::clicked, this, [this] {
         if (m_offen)
             ErweiterungsFensterAusblenden();
         else
             ErweiterungsFensterEinblenden();
     });
     m_tbar->setFont(Tahoma(7, true));
+}
 
+void Tool_Kalender_3MK::filter_oeffnen()
+{
+    if (!m_filter)
+        m_filter = new Tool_Kalender_3MK_Filter(this);
+    const QPoint knopf_t(twips(m_filter_edit->x()), twips(m_filter_edit->y()));
+    const QPoint fenster_t(twips(geometry().x()), twips(geometry().y()));
+    const QPoint p = Filterfenster_platz(knopf_t, fenster_t, twips(m_filter->frameGeometry().width()));
+    m_filter->move(px(p.x()), px(p.y()));
+    m_filter->show();
+    m_filter->raise();
+    m_filter->activateWindow();
+}
+
+void Tool_Kalender_3MK::leiste_faerben()
+{
     for (QWidget* w : {static_cast<QWidget*>(m_lbl_erster), static_cast<QWidget*>(m_lbl_aktuell),
                        static_cast<QWidget*>(m_lbl_groesse), static_cast<QWidget*>(m_lbl_filter),
                        static_cast<QWidget*>(m_homepage)}) {
@@ -230,16 +294,10 @@ Tool_Kalender_3MK::Tool_Kalender_3MK()
         w->setFont(Tahoma(8.25));
     }
     m_check_filter->setFont(Tahoma(7.5));
+}
 
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer_3MK"));
-    m_timer->setInterval(60000);
-    connect(m_timer, &QTimer::timeout, this, &Tool_Kalender_3MK::Datum_pruefen);
-
-    Layout_anwenden();
-    AktuellenMonatZuweisen();
-    Nebenfenster_einrichten(this); // Escape and Enter close it
-    laden(); // texts fill the lists
+void Tool_Kalender_3MK::auswahl_einstellen()
+{
     {
         const QSignalBlocker s1(m_combo_erster), s2(m_combo_aktuell);
         m_combo_erster->setCurrentIndex((m_e.erster_wochentag + 5) % 7);
@@ -256,15 +314,6 @@ Tool_Kalender_3MK::Tool_Kalender_3MK()
         AktuellenMonatAnzeigeDefinieren();
         KalenderAnzeigen();
     });
-
-    if (m_e.fensterzustand == 0)
-        Fenster_platzieren(this, m_e.x, m_e.y);
-    AktuellenMonatAnzeigeDefinieren();
-    KalenderAnzeigen();
-    if (m_e.erweiterung)
-        ErweiterungsFensterEinblenden();
-    else
-        tbar_setzen();
 }
 
 Tool_Kalender_3MK::~Tool_Kalender_3MK()
@@ -289,24 +338,23 @@ void Tool_Kalender_3MK::zeigen()
 
 void Tool_Kalender_3MK::texte_setzen()
 {
-    const auto t = [](const char* schluessel) { return Sprachtext(abschnitt, QString::fromUtf8(schluessel)); };
-    setWindowTitle(t("Tool_Kalender_3MK.Caption"));
-    m_monat_minus->setText(t("cmdMonatMinus.Caption"));
-    m_monat_plus->setText(t("cmdMonatPlus.Caption"));
-    m_jahr_minus->setText(t("cmdJahrMinus.Caption"));
-    m_jahr_plus->setText(t("cmdJahrPlus.Caption"));
-    m_monat_aktuell->setText(t("cmdMonatAktuell.Caption"));
+    setWindowTitle(text("Tool_Kalender_3MK.Caption"));
+    m_monat_minus->setText(text("cmdMonatMinus.Caption"));
+    m_monat_plus->setText(text("cmdMonatPlus.Caption"));
+    m_jahr_minus->setText(text("cmdJahrMinus.Caption"));
+    m_jahr_plus->setText(text("cmdJahrPlus.Caption"));
+    m_monat_aktuell->setText(text("cmdMonatAktuell.Caption"));
     // The panel has no room to widen them.
     for (QPushButton* k : {m_monat_minus, m_monat_plus, m_jahr_minus, m_jahr_plus, m_monat_aktuell})
         Knopftext_einpassen(k, 8.25);
-    m_filter_edit->setText(t("cmdFilterEdit.Caption"));
-    m_filter_edit->setToolTip(t("cmdFilterEdit.ToolTipText"));
-    m_lbl_erster->setText(t("lblErsterWochentag"));
-    m_lbl_aktuell->setText(t("lblAktuellerMonat"));
-    m_lbl_groesse->setText(t("lblAnzeigeGroeße"));
-    m_lbl_filter->setText(t("lblAnzeigeFilter"));
-    m_check_filter->setText(t("CheckAnzeigeFilter"));
-    const QString woche = t("lblMonatAWocheÜberschrift");
+    m_filter_edit->setText(text("cmdFilterEdit.Caption"));
+    m_filter_edit->setToolTip(text("cmdFilterEdit.ToolTipText"));
+    m_lbl_erster->setText(text("lblErsterWochentag"));
+    m_lbl_aktuell->setText(text("lblAktuellerMonat"));
+    m_lbl_groesse->setText(text("lblAnzeigeGroeße"));
+    m_lbl_filter->setText(text("lblAnzeigeFilter"));
+    m_check_filter->setText(text("CheckAnzeigeFilter"));
+    const QString woche = text("lblMonatAWocheÜberschrift");
     for (Block& b : m_bloecke)
         b.wochenkopf->setText(woche);
 
@@ -318,8 +366,8 @@ void Tool_Kalender_3MK::texte_setzen()
     m_combo_erster->setCurrentIndex(erster < 0 ? (m_e.erster_wochentag + 5) % 7 : erster);
     const int position = m_combo_aktuell->currentIndex();
     m_combo_aktuell->clear();
-    m_combo_aktuell->addItems({t("ComboAktuellerMonat Oben"), t("ComboAktuellerMonat Mitte"),
-                               t("ComboAktuellerMonat Unten")});
+    m_combo_aktuell->addItems({text("ComboAktuellerMonat Oben"), text("ComboAktuellerMonat Mitte"),
+                               text("ComboAktuellerMonat Unten")});
     m_combo_aktuell->setCurrentIndex(position < 0 ? m_e.position : position);
 }
 
@@ -330,22 +378,19 @@ void Tool_Kalender_3MK::Layout_anwenden()
     setFixedSize(px(g.breite_zu - rahmen), px(g.hoehe - rahmen - titelleiste));
 
     const int pl = g.panel_links;
-    m_monat_minus->setGeometry(px(pl, 450, 840, 375));
-    m_jahr_minus->setGeometry(px(pl + 870, 450, 840, 375));
-    m_monat_plus->setGeometry(px(pl, 885, 840, 375));
-    m_jahr_plus->setGeometry(px(pl + 870, 885, 840, 375));
-    m_monat_aktuell->setGeometry(px(pl, 1320, 1710, 375));
-    m_lbl_erster->setGeometry(px(pl, 1860, 1900, 255));
-    m_combo_erster->setGeometry(px(pl, 2115, 1710, 330));
-    m_lbl_aktuell->setGeometry(px(pl, 2610, 1900, 255));
-    m_combo_aktuell->setGeometry(px(pl, 2865, 1710, 330));
-    m_lbl_groesse->setGeometry(px(pl, 3360, 1900, 255));
+    for (const Knopfzeile& z : knopftabelle)
+        (this->*z.knopf)->setGeometry(px(pl + z.x, z.y, z.breite, knopfhoehe));
+    for (const Auswahlzeile& z : auswahltabelle) {
+        (this->*z.zeile)->setGeometry(px(pl, z.y, zeile_breite, zeile_hoehe));
+        (this->*z.liste)->setGeometry(px(pl, z.y + liste_unter_zeile, liste_breite, liste_hoehe));
+    }
+    m_lbl_groesse->setGeometry(px(pl, 3360, zeile_breite, zeile_hoehe));
     for (int i = 0; i < 4; ++i)
         m_optionen[size_t(i)]->setGeometry(px(pl + i * 450, 3615, 450, 285));
-    m_lbl_filter->setGeometry(px(pl, 4065, 1900, 255));
+    m_lbl_filter->setGeometry(px(pl, 4065, zeile_breite, zeile_hoehe));
     m_check_filter->setGeometry(px(pl, 4335, 1500, 285));
     m_filter_edit->setGeometry(px(pl + 1500, 4320, 300, 315));
-    m_homepage->setGeometry(px(pl, g.homepage_oben, 1900, 255));
+    m_homepage->setGeometry(px(pl, g.homepage_oben, zeile_breite, zeile_hoehe));
 
     for (int b = 0; b < 3; ++b) {
         const int oben = g.blockoben[size_t(b)];

@@ -78,6 +78,33 @@ protected:
     bool event(QEvent* ereignis) override;
 
 private:
+    // The panel's uniform controls with their places in twips (x from the
+    // panel's left edge): the paging buttons, and the choices that are a
+    // label over a list. The tables are in the .cpp.
+    struct Knopfzeile {
+        QPushButton* Tool_Kalender_3MK::*knopf;
+        const char* name;
+        int monate; // paged by; 0: back to today's month
+        int x, y, breite;
+    };
+    struct Auswahlzeile {
+        QLabel* Tool_Kalender_3MK::*zeile;
+        const char* zeilenname;
+        QComboBox* Tool_Kalender_3MK::*liste;
+        const char* listenname;
+        int y; // the label's top; the list lies below it
+    };
+    static const Knopfzeile knopftabelle[5];
+    static const Auswahlzeile auswahltabelle[2];
+
+    // The steps of the construction.
+    void monate_anlegen();
+    void leiste_anlegen();
+    void leiste_faerben();
+    void auswahl_einstellen();
+    QPushButton* knopf(const char* name);
+    void filter_oeffnen();
+
     struct Block {
         QLabel* hintergrund;
         Kalender_3MK_Titel* titel;

@@ -17,10 +17,6 @@ namespace plmk {
 namespace {
 const QString abschnitt = QStringLiteral("Tool_Stoppuhr");
 
-QString text(const char* schluessel)
-{
-    return Sprachtext(abschnitt, QLatin1String(schluessel));
-}
 } // namespace
 
 Tool_Stoppuhr::Tool_Stoppuhr() : Modulfenster(QStringLiteral("Tool_Stoppuhr"))

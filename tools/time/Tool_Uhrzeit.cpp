@@ -230,7 +230,7 @@ Tool_Uhrzeit::Tool_Uhrzeit() : Modulfenster(QStringLiteral("Tool_Uhrzeit"))
     m_timer_analog->setInterval(1000);
     connect(m_timer_analog, &QTimer::timeout, this, &Tool_Uhrzeit::Analoguhr_zeichnen);
 
-    m_digital = Einstellung(abschnitt, QStringLiteral("Modus_Digital"), QStringLiteral("An")) == u"An";
+    m_digital = schalter_lesen(abschnitt, QStringLiteral("Modus_Digital"), true);
     laden();
     Anzeige_umschalten();
     zeit_zeigen();
@@ -238,7 +238,6 @@ Tool_Uhrzeit::Tool_Uhrzeit() : Modulfenster(QStringLiteral("Tool_Uhrzeit"))
 
 void Tool_Uhrzeit::texte_setzen()
 {
-    auto text = [](const QString& schluessel) { return Sprachtext(abschnitt, schluessel); };
     m_digital_knopf->setText(text(QStringLiteral("cmd_Digital.Caption")));
     m_analog_knopf->setText(text(QStringLiteral("cmd_Analog.Caption")));
     for (QPushButton* k : std::as_const(m_plus_minus))
@@ -262,7 +261,7 @@ void Tool_Uhrzeit::texte_setzen()
 
 void Tool_Uhrzeit::beim_schliessen()
 {
-    Einstellung_setzen(abschnitt, QStringLiteral("Modus_Digital"), m_digital ? QStringLiteral("An") : QStringLiteral("Aus"));
+    schalter_setzen(abschnitt, QStringLiteral("Modus_Digital"), m_digital);
 }
 
 void Tool_Uhrzeit::aktivieren()

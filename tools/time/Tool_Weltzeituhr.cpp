@@ -130,7 +130,6 @@ Tool_Weltzeituhr::~Tool_Weltzeituhr()
 
 void Tool_Weltzeituhr::texte_setzen()
 {
-    auto text = [](const QString& schluessel) { return Sprachtext(abschnitt, schluessel); };
     m_aendern->setText(text(QStringLiteral("cmd_Zeitzone_aendern.Caption")));
     m_aendern->setToolTip(text(QStringLiteral("cmd_Zeitzone_aendern.ToolTipText")));
     m_tip_name = text(QStringLiteral("lbl_Display_NameZeitzone.ToolTipText"));

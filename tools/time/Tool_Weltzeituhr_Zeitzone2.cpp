@@ -186,7 +186,6 @@ Tool_Weltzeituhr_Zeitzone2::Tool_Weltzeituhr_Zeitzone2(Tool_Weltzeituhr* uhr)
 
 void Tool_Weltzeituhr_Zeitzone2::texte_setzen()
 {
-    auto text = [](const QString& schluessel) { return Sprachtext(abschnitt, schluessel); };
     setWindowTitle(text(QStringLiteral("Tool_Weltzeituhr_Zeitzone2.Caption")));
     m_ok->setText(text(QStringLiteral("cmd_OK.Caption")));
     m_zone_aendern->setText(text(QStringLiteral("cmd_Zone_Aendern.Caption")));

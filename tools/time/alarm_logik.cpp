@@ -16,7 +16,7 @@ int zahl(const QString& s, int hoechstens)
 
 void status_speichern(bool an)
 {
-    Einstellung_setzen(abschnitt, QStringLiteral("AlarmStatus"), an ? QStringLiteral("An") : QStringLiteral("Aus"));
+    schalter_setzen(abschnitt, QStringLiteral("AlarmStatus"), an);
 }
 } // namespace
 
@@ -31,7 +31,7 @@ void Alarm::laden(const QString& meldung_vorgabe)
 
 bool Alarm::war_an()
 {
-    return Einstellung(abschnitt, QStringLiteral("AlarmStatus"), QStringLiteral("Aus")) == u"An";
+    return schalter_lesen(abschnitt, QStringLiteral("AlarmStatus"), false);
 }
 
 void Alarm::einschalten()

@@ -251,17 +251,17 @@ private slots:
 
     void main_window_topmost_again_in_always_on_top_mode_data()
     {
-        QTest::addColumn<QString>("modus");
+        QTest::addColumn<bool>("modus");
         QTest::addColumn<bool>("sichtbar");
         QTest::addColumn<bool>("oben");
-        QTest::newRow("mode on") << "An" << true << true;
-        QTest::newRow("mode off") << "Aus" << true << false;
-        QTest::newRow("mode on, main window in the tray") << "An" << false << false;
+        QTest::newRow("mode on") << true << true << true;
+        QTest::newRow("mode off") << false << true << false;
+        QTest::newRow("mode on, main window in the tray") << true << false << false;
     }
 
     void main_window_topmost_again_in_always_on_top_mode()
     {
-        QFETCH(QString, modus);
+        QFETCH(bool, modus);
         QFETCH(bool, sichtbar);
         QFETCH(bool, oben);
         Mod_Variablen::Vordergrund_Modus = modus;

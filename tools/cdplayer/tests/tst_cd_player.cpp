@@ -148,7 +148,7 @@ private slots:
     {
         CD_Player_Logik p(&m_rekorder);
         p.laden();
-        QCOMPARE(p.Mode_Power, QStringLiteral("Aus"));
+        QCOMPARE(p.Mode_Power, false);
         QCOMPARE(befehle(), QStringList{});
         QCOMPARE(m_rekorder.befehle().size(), 0);
         QVERIFY(!p.Uhren_laufen());
@@ -897,7 +897,7 @@ private slots:
         QCOMPARE(m_linie.werte, (plattform::Cd_Pegel{39321, 29491}));
         QCOMPARE(p->mixer.Volume_Prozent, 60);
         QCOMPARE(p->mixer.Bal_Links, 25);
-        QCOMPARE(p->mixer.Mode_Mute, QStringLiteral("Aus"));
+        QCOMPARE(p->mixer.Mode_Mute, false);
     }
 
     void volume_buttons()
@@ -938,18 +938,18 @@ private slots:
         p->Display_Show_Modus = [&] { ++modusanzeigen; };
         p->cmdMute();
         QVERIFY(m_linie.ist_stumm);
-        QCOMPARE(p->mixer.Mode_Mute, QStringLiteral("An"));
+        QCOMPARE(p->mixer.Mode_Mute, true);
         QCOMPARE(modusanzeigen, 1);
         // Unmuted in the desktop's volume control: seen at the next check.
         m_linie.ist_stumm = false;
         p->Timer_CD_Player_Mute_Check();
-        QCOMPARE(p->mixer.Mode_Mute, QStringLiteral("Aus"));
+        QCOMPARE(p->mixer.Mode_Mute, false);
         QCOMPARE(p->mixer.Mute_Blinker_Intervall(), 0);
         QCOMPARE(modusanzeigen, 2);
         // Muted there: on within a tick, and the word blinks.
         m_linie.ist_stumm = true;
         p->Timer_CD_Player_Mute_Check();
-        QCOMPARE(p->mixer.Mode_Mute, QStringLiteral("An"));
+        QCOMPARE(p->mixer.Mode_Mute, true);
         QCOMPARE(p->mixer.Mute_Blinker_Intervall(), 500);
         QVERIFY(p->mixer.Mute_sichtbar());
         p->mixer.Mute_Blink();
@@ -978,7 +978,7 @@ private slots:
         QVERIFY(!m_linie.ist_stumm);
         // Mute never shows as on.
         p->Timer_CD_Player_Mute_Check();
-        QCOMPARE(p->mixer.Mode_Mute, QStringLiteral("Aus"));
+        QCOMPARE(p->mixer.Mode_Mute, false);
         QCOMPARE(p->mixer.Mute_Blinker_Intervall(), 0);
     }
 };

@@ -355,7 +355,7 @@ private slots:
         QFETCH(int, auswahl);
         QFETCH(bool, hoch_aktiv);
         QFETCH(bool, runter_aktiv);
-        const QString power = QStringLiteral("Aus");
+        const bool power = false;
         const qint32 discid = 0;
         CD_Info_Speicher speicher(power, discid);
         CD_Programm p(speicher);

@@ -205,11 +205,11 @@ private slots:
         QCOMPARE(m_schirm->lesungen, 0);
         waehlen("Lupe");
         h->show();
-        V::Systray_Modus = QStringLiteral("An");
+        V::Systray_Modus = true;
         h->hide();
         lupe->Timer_Lupe_Timer();
         QCOMPARE(m_schirm->lesungen, 0);
-        V::Systray_Modus = QStringLiteral("Aus");
+        V::Systray_Modus = false;
         h->showMinimized();
         lupe->Timer_Lupe_Timer();
         QCOMPARE(m_schirm->lesungen, 0);

@@ -272,7 +272,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
 
-        Mod_Variablen::Systray_Modus = QStringLiteral("An"); // hidden in the tray
+        Mod_Variablen::Systray_Modus = true; // hidden in the tray
         Tool_Alarm alarm;
         alarm.cmd_An_Click();
         m_uhr.setzen(QStringLiteral("2025-06-10T07:29:59+02:00"));
@@ -288,7 +288,7 @@ private slots:
         } else {
             QVERIFY(Medienrekorder().befehle().isEmpty());
         }
-        QCOMPARE(Mod_Variablen::Systray_Modus, QStringLiteral("Aus"));
+        QCOMPARE(Mod_Variablen::Systray_Modus, false);
         QVERIFY(Hauptfenster() && Hauptfenster()->isVisible());
         QWidget* box = offenes_fenster(QStringLiteral("Tool_Alarm_Msgbox"));
         QVERIFY(box);

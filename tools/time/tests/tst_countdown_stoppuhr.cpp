@@ -242,7 +242,7 @@ private slots:
     // after the stall shows 5 s left, and it ends when 10 s have passed.
     void countdown_ends_on_time()
     {
-        Mod_Variablen::Systray_Modus = QStringLiteral("An");
+        Mod_Variablen::Systray_Modus = true;
         Tool_Countdown c;
         for (int i = 0; i < 10; ++i)
             knopf(&c, "cmd_SekundePlus")->click();
@@ -260,7 +260,7 @@ private slots:
         c.Timer_Countdown_Timer();
         QVERIFY(!c.Laeuft());
         QCOMPARE(Medienrekorder().befehle().value(4), QStringLiteral("play Countdown from 0"));
-        QCOMPARE(Mod_Variablen::Systray_Modus, QStringLiteral("Aus"));
+        QCOMPARE(Mod_Variablen::Systray_Modus, false);
         QWidget* box = offenes_fenster(QStringLiteral("Tool_Countdown_Msgbox"));
         QVERIFY(box);
         QCOMPARE(box->windowTitle(), Sprachtext(QStringLiteral("Tool_Countdown"), QStringLiteral("Countdown_abgelaufen")));
