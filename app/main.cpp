@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
     // No application display name: the window system integration would append
     // it to every window title ("Übersetzung — pellmark toolbox").
     QApplication::setApplicationVersion(QStringLiteral(PLMK_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("pellmark-toolbox"));
+    QApplication::setDesktopFileName(QStringLiteral("org.pellmark.toolbox"));
 
     // One running copy per data folder.
     // A second start asks the running copy to show its main window, then
