@@ -95,6 +95,24 @@ Schalter Schalter_auswerten(const QStringList& argumente)
     return s;
 }
 
+QString Auskunft_statt_Start(const QStringList& argumente, const QString& version)
+{
+    if (argumente.contains(QLatin1String("--help")))
+        return QStringLiteral(
+            "Usage: pellmark-toolbox [/autorun] [/debug] [/translate]\n"
+            "A toolbox in the notification area: alarm, countdown, stopwatch, clocks,\n"
+            "calendars, colour picker, magnifier, screenshot, call monitor, CD player.\n"
+            "\n"
+            "  /autorun    start hidden in the tray, alarm and call monitor on if they were\n"
+            "  /debug      show the window that logs the program's events\n"
+            "  /translate  show the translation window for editing the language file\n"
+            "  --help      print this help and end\n"
+            "  --version   print the version and end\n");
+    if (argumente.contains(QLatin1String("--version")))
+        return QStringLiteral("pellmark toolbox %1\n").arg(version);
+    return {};
+}
+
 QString Benutzername()
 {
     return plattform::benutzername();

@@ -17,6 +17,12 @@ struct Schalter {
 // arguments (never of the program's own path).
 Schalter Schalter_auswerten(const QStringList& argumente);
 
+// "--help" or "--version" as an argument of its own asks for a text instead
+// of a start: the switches, or the version line (help wins when both are
+// given). Empty when neither is there. In English: no language file is read
+// for it.
+QString Auskunft_statt_Start(const QStringList& argumente, const QString& version);
+
 // The name of the logged-in user.
 QString Benutzername();
 

@@ -10,14 +10,27 @@
 #include <QDir>
 #include <QMessageBox>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    // Asked for help or the version: answered before anything else, so it
+    // needs no display and writes no file.
+    QStringList argumente;
+    for (int i = 1; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    const QString auskunft = plmk::Auskunft_statt_Start(argumente, QStringLiteral(PLMK_VERSION));
+    if (!auskunft.isEmpty()) {
+        std::fputs(auskunft.toLocal8Bit().constData(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pellmark-toolbox"));
     // No application display name: the window system integration would append
     // it to every window title ("Übersetzung — pellmark toolbox").
     QApplication::setApplicationVersion(QStringLiteral(PLMK_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("pellmark-toolbox"));
+    QApplication::setDesktopFileName(QStringLiteral("org.pellmark.toolbox"));
 
     // One running copy per data folder.
     // A second start asks the running copy to show its main window, then

@@ -45,11 +45,20 @@ QString mitgelieferte_daten()
     return programmordner() + QStringLiteral("/plmkdata");
 }
 
+bool installiert()
+{
+    return QFileInfo::exists(programmordner() + u'/' + QLatin1String(installationsmarke));
+}
+
 QString datenordner_pfad()
 {
     const QString vorgabe = qEnvironmentVariable("PLMK_DATA_DIR");
     if (!vorgabe.isEmpty())
         return QDir::cleanPath(QDir(vorgabe).absolutePath());
+    // An installed copy is shared by its users, also where its folder can be
+    // written (a prefix in one user's home, /opt owned by one user).
+    if (installiert())
+        return benutzerordner();
     const QString beim_programm = mitgelieferte_daten();
     if (QFileInfo(beim_programm).isDir() ? beschreibbar(beim_programm) : beschreibbar(programmordner()))
         return beim_programm;

@@ -10,9 +10,17 @@ QString programmordner();
 // the executable.
 QString mitgelieferte_daten();
 
+// The file an installation puts beside the executable; a build (or a copy of
+// one) has none.
+inline constexpr const char* installationsmarke = "installiert";
+
+// Whether the executable is an installed copy: the mark lies beside it.
+bool installiert();
+
 // Where settings, language files and logs live. PLMK_DATA_DIR when set; else
-// "plmkdata" beside the executable when that can be written; else
-// $XDG_DATA_HOME/pellmark-toolbox/plmkdata. Only computes the path.
+// $XDG_DATA_HOME/pellmark-toolbox/plmkdata for an installed copy; else
+// "plmkdata" beside the executable when that can be written; else the same
+// per-user folder. Only computes the path.
 QString datenordner_pfad();
 
 // Makes sure the data folder exists; a per-user folder is seeded with the

@@ -141,6 +141,52 @@ private slots:
         QVERIFY(erste.waitForFinished(20000));
         zweite.waitForFinished();
     }
+
+    // Help and version are printed and the program ends: no display is
+    // opened, nothing is written, not even the data folder or the lock.
+    void help_and_version_print_and_end_without_a_display_or_files_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QStringList>("erwartet");
+        const QStringList hilfe = {QStringLiteral("Usage: pellmark-toolbox"), QStringLiteral("\n  /autorun "),
+                                   QStringLiteral("\n  /debug "), QStringLiteral("\n  /translate "),
+                                   QStringLiteral("\n  --help "), QStringLiteral("\n  --version ")};
+        const QStringList version = {QStringLiteral("pellmark toolbox " PLMK_VERSION "\n")};
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << hilfe;
+        QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << version;
+        QTest::newRow("--help among the switches")
+            << QStringList{QStringLiteral("/autorun"), QStringLiteral("--help"), QStringLiteral("/debug")} << hilfe;
+        QTest::newRow("help wins over version")
+            << QStringList{QStringLiteral("--version"), QStringLiteral("--help")} << hilfe;
+    }
+
+    void help_and_version_print_and_end_without_a_display_or_files()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(QStringList, erwartet);
+        QTemporaryDir tmp;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL"})
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("PLMK_DATA_DIR"), tmp.filePath(QStringLiteral("plmkdata")));
+        env.insert(QStringLiteral("HOME"), tmp.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), tmp.filePath(QStringLiteral("share")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), tmp.path());
+        env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(PLMK_EXECUTABLE), argumente);
+        QVERIFY(p.waitForStarted(10000));
+        if (!p.waitForFinished(20000))
+            p.kill();
+        const QString ausgabe = QString::fromUtf8(p.readAllStandardOutput());
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(p.exitCode() == 0, qPrintable(ausgabe + QString::fromUtf8(p.readAllStandardError())));
+        for (const QString& teil : erwartet)
+            QVERIFY2(ausgabe.contains(teil), qPrintable(teil + QStringLiteral(" not in:\n") + ausgabe));
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
 };
 
 QTEST_GUILESS_MAIN(TstProgramm)
