@@ -1,9 +1,9 @@
 #include "bildschirmschoner.h"
 
+#include "dienst.h"
+
 #include <QFileInfo>
 #include <QString>
-
-#include <utility>
 
 namespace plmk::plattform {
 
@@ -15,8 +15,6 @@ public:
     bool aktiv() override { return false; }
     void beenden() override {}
 };
-
-Bildschirmschoner* ersatz = nullptr;
 
 bool sitzung_da()
 {
@@ -34,17 +32,26 @@ Bildschirmschoner& Kein_Bildschirmschoner()
     return schoner;
 }
 
-Bildschirmschoner& Programm_Bildschirmschoner()
+namespace {
+
+Bildschirmschoner& standard()
 {
-    if (ersatz)
-        return *ersatz;
     // Asked each time: a session bus may come up after the program.
     return sitzung_da() ? Desktop_Bildschirmschoner() : Kein_Bildschirmschoner();
 }
 
+constinit Dienst<Bildschirmschoner> dienst{standard};
+
+} // namespace
+
+Bildschirmschoner& Programm_Bildschirmschoner()
+{
+    return dienst();
+}
+
 Bildschirmschoner* Bildschirmschoner_ersetzen(Bildschirmschoner* schoner)
 {
-    return std::exchange(ersatz, schoner);
+    return dienst.ersetzen(schoner);
 }
 
 } // namespace plmk::plattform

@@ -57,6 +57,6 @@ public:
     }
 };
 
-using Capi_ersetzt = Ersatz<plattform::Capi_Treiber, &plattform::Capi_ersetzen>;
+using Capi_ersetzt = Ersatz<&plattform::Capi_ersetzen>;
 
 } // namespace plmk::testhilfen

@@ -135,6 +135,6 @@ private:
     qint64 m_bis = -1;
 };
 
-using Cdlaufwerk_ersetzt = Ersatz<plattform::Cdlaufwerk, &plattform::Cd_Laufwerk_ersetzen>;
+using Cdlaufwerk_ersetzt = Ersatz<&plattform::Cd_Laufwerk_ersetzen>;
 
 } // namespace plmk::testhilfen

@@ -42,6 +42,6 @@ private:
     QImage m_bild;
 };
 
-using Bildschirm_ersetzen = Ersatz<plattform::Bildschirmleser, &plattform::Bildschirmleser_ersetzen>;
+using Bildschirm_ersetzen = Ersatz<&plattform::Bildschirmleser_ersetzen>;
 
 } // namespace plmk::testhilfen

@@ -25,6 +25,6 @@ public:
     }
 };
 
-using Schoner_ersetzen = Ersatz<plattform::Bildschirmschoner, &plattform::Bildschirmschoner_ersetzen>;
+using Schoner_ersetzen = Ersatz<&plattform::Bildschirmschoner_ersetzen>;
 
 } // namespace plmk::testhilfen

@@ -32,6 +32,6 @@ public:
     }
 };
 
-using Cd_Mischer_ersetzt = Ersatz<plattform::Cd_Mischer, &plattform::Cd_Mischer_ersetzen>;
+using Cd_Mischer_ersetzt = Ersatz<&plattform::Cd_Mischer_ersetzen>;
 
 } // namespace plmk::testhilfen

@@ -38,6 +38,6 @@ public:
     }
 };
 
-using Dialog_ersetzen = Ersatz<plattform::Dialoge, &plattform::Dialoge_ersetzen>;
+using Dialog_ersetzen = Ersatz<&plattform::Dialoge_ersetzen>;
 
 } // namespace plmk::testhilfen

@@ -37,6 +37,6 @@ public:
     }
 };
 
-using Portal_ersetzen = Ersatz<plattform::Desktopportal, &plattform::Desktopportal_ersetzen>;
+using Portal_ersetzen = Ersatz<&plattform::Desktopportal_ersetzen>;
 
 } // namespace plmk::testhilfen

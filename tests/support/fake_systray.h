@@ -76,6 +76,6 @@ inline Fake_Traysymbol::~Fake_Traysymbol()
     m_tray.symbole.removeOne(this);
 }
 
-using Tray_ersetzen = Ersatz<plattform::Systray, &plattform::Systray_ersetzen>;
+using Tray_ersetzen = Ersatz<&plattform::Systray_ersetzen>;
 
 } // namespace plmk::testhilfen

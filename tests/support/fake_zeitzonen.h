@@ -17,6 +17,6 @@ public:
     QStringList zonenliste() const override { return zeilen; }
 };
 
-using Zeitzonen_ersetzen = Ersatz<plattform::Zeitzonenquelle, &plattform::Zeitzonen_ersetzen>;
+using Zeitzonen_ersetzen = Ersatz<&plattform::Zeitzonen_ersetzen>;
 
 } // namespace plmk::testhilfen

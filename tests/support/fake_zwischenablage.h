@@ -16,6 +16,6 @@ public:
     void bild_setzen(const QImage& bild) override { bilder.append(bild); }
 };
 
-using Zwischenablage_ersetzen = Ersatz<plattform::Zwischenablage, &plattform::Zwischenablage_ersetzen>;
+using Zwischenablage_ersetzen = Ersatz<&plattform::Zwischenablage_ersetzen>;
 
 } // namespace plmk::testhilfen

@@ -21,6 +21,6 @@ struct Stumm : plattform::Mediengeraet {
     }
 };
 
-using Klaenge_ersetzt = Ersatz<plattform::Mediengeraet, &plattform::Klanggeraet_ersetzen>;
+using Klaenge_ersetzt = Ersatz<&plattform::Klanggeraet_ersetzen>;
 
 } // namespace plmk::testhilfen

@@ -42,6 +42,6 @@ public:
     }
 };
 
-using Uhr_ersetzen = Ersatz<plattform::Uhr, &plattform::Programmuhr_ersetzen>;
+using Uhr_ersetzen = Ersatz<&plattform::Programmuhr_ersetzen>;
 
 } // namespace plmk::testhilfen
