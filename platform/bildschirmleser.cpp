@@ -72,7 +72,7 @@ bool sitzung_lesbar()
 
 } // namespace
 
-Bildschirmleser& Kein_Bildschirmleser()
+Bildschirmleser& Null_Bildschirmleser()
 {
     static Unlesbar leser;
     return leser;
@@ -82,7 +82,7 @@ namespace {
 
 Bildschirmleser& standard()
 {
-    return sitzung_lesbar() ? Qt_Bildschirmleser() : Kein_Bildschirmleser();
+    return sitzung_lesbar() ? Qt_Bildschirmleser() : Null_Bildschirmleser();
 }
 
 constinit Dienst<Bildschirmleser> dienst{standard};

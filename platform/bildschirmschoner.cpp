@@ -26,7 +26,7 @@ bool sitzung_da()
 
 } // namespace
 
-Bildschirmschoner& Kein_Bildschirmschoner()
+Bildschirmschoner& Null_Bildschirmschoner()
 {
     static Keiner schoner;
     return schoner;
@@ -37,7 +37,7 @@ namespace {
 Bildschirmschoner& standard()
 {
     // Asked each time: a session bus may come up after the program.
-    return sitzung_da() ? Desktop_Bildschirmschoner() : Kein_Bildschirmschoner();
+    return sitzung_da() ? Desktop_Bildschirmschoner() : Null_Bildschirmschoner();
 }
 
 constinit Dienst<Bildschirmschoner> dienst{standard};

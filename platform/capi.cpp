@@ -29,7 +29,7 @@ constinit Dienst<Capi_Treiber> dienst{standard};
 
 } // namespace
 
-Capi_Treiber& Capi()
+Capi_Treiber& Programm_Capi()
 {
     return dienst();
 }

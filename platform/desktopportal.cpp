@@ -33,7 +33,7 @@ bool sitzungsbus_da()
 
 } // namespace
 
-Desktopportal& Kein_Desktopportal()
+Desktopportal& Null_Desktopportal()
 {
     static Kein_Portal portal;
     return portal;
@@ -43,7 +43,7 @@ namespace {
 
 Desktopportal& standard()
 {
-    return sitzungsbus_da() ? DBus_Desktopportal() : Kein_Desktopportal();
+    return sitzungsbus_da() ? DBus_Desktopportal() : Null_Desktopportal();
 }
 
 constinit Dienst<Desktopportal> dienst{standard};

@@ -17,7 +17,7 @@ public:
 
 } // namespace
 
-Dialoge& Keine_Dialoge()
+Dialoge& Null_Dialoge()
 {
     static Keine dialoge;
     return dialoge;
@@ -27,7 +27,7 @@ namespace {
 
 Dialoge& standard()
 {
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) ? Qt_Dialoge() : Keine_Dialoge();
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) ? Qt_Dialoge() : Null_Dialoge();
 }
 
 constinit Dienst<Dialoge> dienst{standard};

@@ -53,7 +53,7 @@ public:
 
 } // namespace
 
-Systray& Kein_Systray()
+Systray& Null_Systray()
 {
     static Keiner systray;
     return systray;
@@ -63,7 +63,7 @@ namespace {
 
 Systray& standard()
 {
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) ? Qt_Systray() : Kein_Systray();
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) ? Qt_Systray() : Null_Systray();
 }
 
 constinit Dienst<Systray> dienst{standard};

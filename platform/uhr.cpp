@@ -25,12 +25,12 @@ constinit Dienst<Uhr> dienst{standard};
 
 } // namespace
 
-Uhr& Programmuhr()
+Uhr& Programm_Uhr()
 {
     return dienst();
 }
 
-Uhr* Programmuhr_ersetzen(Uhr* uhr)
+Uhr* Uhr_ersetzen(Uhr* uhr)
 {
     return dienst.ersetzen(uhr);
 }

@@ -15,7 +15,7 @@ public:
 
 } // namespace
 
-Zwischenablage& Keine_Zwischenablage()
+Zwischenablage& Null_Zwischenablage()
 {
     static Keine ablage;
     return ablage;
@@ -25,7 +25,7 @@ namespace {
 
 Zwischenablage& standard()
 {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? Qt_Zwischenablage() : Keine_Zwischenablage();
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? Qt_Zwischenablage() : Null_Zwischenablage();
 }
 
 constinit Dienst<Zwischenablage> dienst{standard};

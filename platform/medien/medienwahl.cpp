@@ -98,7 +98,7 @@ constinit Dienst<Cd_Mischer> mischer_dienst{standard_mischer};
 
 } // namespace
 
-Mediengeraet& Klanggeraet()
+Mediengeraet& Programm_Klanggeraet()
 {
     return klang_dienst();
 }
@@ -108,17 +108,17 @@ Mediengeraet* Klanggeraet_ersetzen(Mediengeraet* geraet)
     return klang_dienst.ersetzen(geraet);
 }
 
-Cdlaufwerk& Cd_Laufwerk()
+Cdlaufwerk& Programm_Cdlaufwerk()
 {
     return laufwerk_dienst();
 }
 
-Cdlaufwerk* Cd_Laufwerk_ersetzen(Cdlaufwerk* laufwerk)
+Cdlaufwerk* Cdlaufwerk_ersetzen(Cdlaufwerk* laufwerk)
 {
     return laufwerk_dienst.ersetzen(laufwerk);
 }
 
-Cd_Mischer& Cd_Mischer_holen()
+Cd_Mischer& Programm_Cd_Mischer()
 {
     return mischer_dienst();
 }
