@@ -31,7 +31,7 @@ public:
 Fuzzuhr& uhr()
 {
     static Fuzzuhr u;
-    static const bool ersetzt = (Programmuhr_ersetzen(&u), true);
+    static const bool ersetzt = (Uhr_ersetzen(&u), true);
     (void)ersetzt;
     return u;
 }

@@ -1,12 +1,11 @@
 #include "bildschirmleser.h"
 
+#include "dienst.h"
 #include "sitzung.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-
-#include <utility>
 
 namespace plmk::plattform {
 
@@ -61,8 +60,6 @@ protected:
     bool portal_sitzung() const override { return true; }
 };
 
-Bildschirmleser* ersatz = nullptr;
-
 bool sitzung_lesbar()
 {
     // Asked once: the session does not change under a running program, and
@@ -75,22 +72,31 @@ bool sitzung_lesbar()
 
 } // namespace
 
-Bildschirmleser& Kein_Bildschirmleser()
+Bildschirmleser& Null_Bildschirmleser()
 {
     static Unlesbar leser;
     return leser;
 }
 
+namespace {
+
+Bildschirmleser& standard()
+{
+    return sitzung_lesbar() ? Qt_Bildschirmleser() : Null_Bildschirmleser();
+}
+
+constinit Dienst<Bildschirmleser> dienst{standard};
+
+} // namespace
+
 Bildschirmleser& Programm_Bildschirmleser()
 {
-    if (ersatz)
-        return *ersatz;
-    return sitzung_lesbar() ? Qt_Bildschirmleser() : Kein_Bildschirmleser();
+    return dienst();
 }
 
 Bildschirmleser* Bildschirmleser_ersetzen(Bildschirmleser* leser)
 {
-    return std::exchange(ersatz, leser);
+    return dienst.ersetzen(leser);
 }
 
 } // namespace plmk::plattform

@@ -53,6 +53,6 @@ Bildschirmleser* Bildschirmleser_ersetzen(Bildschirmleser* leser);
 
 // The backends, for tests that want one explicitly.
 Bildschirmleser& Qt_Bildschirmleser();
-Bildschirmleser& Kein_Bildschirmleser();
+Bildschirmleser& Null_Bildschirmleser();
 
 } // namespace plmk::plattform

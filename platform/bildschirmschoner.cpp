@@ -1,9 +1,9 @@
 #include "bildschirmschoner.h"
 
+#include "dienst.h"
+
 #include <QFileInfo>
 #include <QString>
-
-#include <utility>
 
 namespace plmk::plattform {
 
@@ -16,8 +16,6 @@ public:
     void beenden() override {}
 };
 
-Bildschirmschoner* ersatz = nullptr;
-
 bool sitzung_da()
 {
     // Only a bus that is there: no bus daemon is ever started for this.
@@ -28,23 +26,32 @@ bool sitzung_da()
 
 } // namespace
 
-Bildschirmschoner& Kein_Bildschirmschoner()
+Bildschirmschoner& Null_Bildschirmschoner()
 {
     static Keiner schoner;
     return schoner;
 }
 
+namespace {
+
+Bildschirmschoner& standard()
+{
+    // Asked each time: a session bus may come up after the program.
+    return sitzung_da() ? Desktop_Bildschirmschoner() : Null_Bildschirmschoner();
+}
+
+constinit Dienst<Bildschirmschoner> dienst{standard};
+
+} // namespace
+
 Bildschirmschoner& Programm_Bildschirmschoner()
 {
-    if (ersatz)
-        return *ersatz;
-    // Asked each time: a session bus may come up after the program.
-    return sitzung_da() ? Desktop_Bildschirmschoner() : Kein_Bildschirmschoner();
+    return dienst();
 }
 
 Bildschirmschoner* Bildschirmschoner_ersetzen(Bildschirmschoner* schoner)
 {
-    return std::exchange(ersatz, schoner);
+    return dienst.ersetzen(schoner);
 }
 
 } // namespace plmk::plattform

@@ -29,6 +29,6 @@ Bildschirmschoner* Bildschirmschoner_ersetzen(Bildschirmschoner* schoner);
 
 // The backends, for tests that want one explicitly.
 Bildschirmschoner& Desktop_Bildschirmschoner();
-Bildschirmschoner& Kein_Bildschirmschoner();
+Bildschirmschoner& Null_Bildschirmschoner();
 
 } // namespace plmk::plattform

@@ -1,13 +1,13 @@
 #include "capi.h"
 
+#include "dienst.h"
+
 #include <QByteArray>
 #include <QString>
-#include <utility>
 
 namespace plmk::plattform {
 
 namespace {
-Capi_Treiber* ersatz = nullptr;
 
 std::unique_ptr<Capi_Treiber> waehlen()
 {
@@ -16,21 +16,27 @@ std::unique_ptr<Capi_Treiber> waehlen()
         return Skript_Capi(QString::fromLocal8Bit(skript));
     return Bibliotheks_Capi();
 }
-} // namespace
 
-Capi_Treiber& Capi()
+Capi_Treiber& standard()
 {
-    if (ersatz)
-        return *ersatz;
     // Chosen once, on first use: loading the driver library costs start-up
     // time and is only needed while the monitor is on.
     static const std::unique_ptr<Capi_Treiber> gewaehlt = waehlen();
     return gewaehlt ? *gewaehlt : Null_Capi();
 }
 
+constinit Dienst<Capi_Treiber> dienst{standard};
+
+} // namespace
+
+Capi_Treiber& Programm_Capi()
+{
+    return dienst();
+}
+
 Capi_Treiber* Capi_ersetzen(Capi_Treiber* treiber)
 {
-    return std::exchange(ersatz, treiber);
+    return dienst.ersetzen(treiber);
 }
 
 } // namespace plmk::plattform

@@ -42,7 +42,7 @@ public:
 // switched on), never at start-up: with PLMK_CAPI_SCRIPT set the scripted
 // driver playing that file; else the system's driver library if it loads;
 // else the null backend.
-Capi_Treiber& Capi();
+Capi_Treiber& Programm_Capi();
 
 // Puts another driver in place (tests, a scripted demo); nullptr goes back to
 // the automatic choice. Returns the one replaced (nullptr: the automatic

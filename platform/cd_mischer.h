@@ -33,7 +33,7 @@ public:
 // The CD audio line in use: the CD stream's line on the sound server when
 // one answers (cd_mischer_pulse.h), else the null line. Chosen in
 // medienwahl.cpp (plmk_medien).
-Cd_Mischer& Cd_Mischer_holen();
+Cd_Mischer& Programm_Cd_Mischer();
 
 // Puts another line in place (tests); nullptr goes back to the automatic
 // choice. Returns the one replaced (nullptr: the automatic choice). The

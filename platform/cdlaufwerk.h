@@ -111,7 +111,7 @@ public:
 // variable "PLMK_CD_IMAGE" (a CUE sheet), else the computer's drive when
 // there is one (the one "PLMK_CD_DEVICE" names, see cd_geraet.h), else the
 // null backend. Nothing touches a drive or a file before the first call.
-Cdlaufwerk& Cd_Laufwerk();
+Cdlaufwerk& Programm_Cdlaufwerk();
 
 // Puts a disc image (a CUE sheet) in place of the drive; an empty path goes
 // back to "PLMK_CD_IMAGE" or the drive. Playing stops.
@@ -126,7 +126,7 @@ QString Cd_Abbild_Problem();
 // Puts another drive in place (tests); nullptr goes back to the automatic
 // choice. Returns the one replaced (nullptr: the automatic choice). The
 // caller keeps ownership.
-Cdlaufwerk* Cd_Laufwerk_ersetzen(Cdlaufwerk* laufwerk);
+Cdlaufwerk* Cdlaufwerk_ersetzen(Cdlaufwerk* laufwerk);
 
 // The null backend: no drive. No disc, every command without effect.
 Cdlaufwerk& Null_Cdlaufwerk();

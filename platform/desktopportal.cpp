@@ -1,10 +1,10 @@
 #include "desktopportal.h"
 
+#include "dienst.h"
+
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
-
-#include <utility>
 
 namespace plmk::plattform {
 
@@ -24,8 +24,6 @@ public:
     }
 };
 
-Desktopportal* ersatz = nullptr;
-
 bool sitzungsbus_da()
 {
     // Only a bus that is there: none is ever started for this.
@@ -35,22 +33,31 @@ bool sitzungsbus_da()
 
 } // namespace
 
-Desktopportal& Kein_Desktopportal()
+Desktopportal& Null_Desktopportal()
 {
     static Kein_Portal portal;
     return portal;
 }
 
+namespace {
+
+Desktopportal& standard()
+{
+    return sitzungsbus_da() ? DBus_Desktopportal() : Null_Desktopportal();
+}
+
+constinit Dienst<Desktopportal> dienst{standard};
+
+} // namespace
+
 Desktopportal& Programm_Desktopportal()
 {
-    if (ersatz)
-        return *ersatz;
-    return sitzungsbus_da() ? DBus_Desktopportal() : Kein_Desktopportal();
+    return dienst();
 }
 
 Desktopportal* Desktopportal_ersetzen(Desktopportal* portal)
 {
-    return std::exchange(ersatz, portal);
+    return dienst.ersetzen(portal);
 }
 
 } // namespace plmk::plattform

@@ -54,6 +54,6 @@ Desktopportal* Desktopportal_ersetzen(Desktopportal* portal);
 
 // The backends, for tests that want one explicitly.
 Desktopportal& DBus_Desktopportal();
-Desktopportal& Kein_Desktopportal();
+Desktopportal& Null_Desktopportal();
 
 } // namespace plmk::plattform

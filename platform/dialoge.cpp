@@ -1,8 +1,8 @@
 #include "dialoge.h"
 
-#include <QApplication>
+#include "dienst.h"
 
-#include <utility>
+#include <QApplication>
 
 namespace plmk::plattform {
 
@@ -15,26 +15,33 @@ public:
     Druckdialog_Antwort druckdialog(QWidget*, QPrinter&) override { return {}; }
 };
 
-Dialoge* ersatz = nullptr;
-
 } // namespace
 
-Dialoge& Keine_Dialoge()
+Dialoge& Null_Dialoge()
 {
     static Keine dialoge;
     return dialoge;
 }
 
+namespace {
+
+Dialoge& standard()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) ? Qt_Dialoge() : Null_Dialoge();
+}
+
+constinit Dienst<Dialoge> dienst{standard};
+
+} // namespace
+
 Dialoge& Programm_Dialoge()
 {
-    if (ersatz)
-        return *ersatz;
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) ? Qt_Dialoge() : Keine_Dialoge();
+    return dienst();
 }
 
 Dialoge* Dialoge_ersetzen(Dialoge* dialoge)
 {
-    return std::exchange(ersatz, dialoge);
+    return dienst.ersetzen(dialoge);
 }
 
 } // namespace plmk::plattform

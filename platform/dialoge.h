@@ -55,6 +55,6 @@ Dialoge* Dialoge_ersetzen(Dialoge* dialoge);
 
 // The backends, for tests that want one explicitly.
 Dialoge& Qt_Dialoge();
-Dialoge& Keine_Dialoge();
+Dialoge& Null_Dialoge();
 
 } // namespace plmk::plattform

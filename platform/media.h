@@ -109,7 +109,7 @@ public:
 // second, so a server that starts after the program is still found. Asking
 // may wait briefly for the server. Chosen in medienwahl.cpp (plmk_medien),
 // the target that links the backends.
-Mediengeraet& Klanggeraet();
+Mediengeraet& Programm_Klanggeraet();
 
 // Puts another sound backend in place (tests); nullptr goes back to the
 // automatic choice. Returns the one replaced (nullptr: the automatic choice).

@@ -1,8 +1,8 @@
 #include "systray.h"
 
-#include <QApplication>
+#include "dienst.h"
 
-#include <utility>
+#include <QApplication>
 
 namespace plmk::plattform {
 
@@ -51,26 +51,33 @@ public:
     std::unique_ptr<Traysymbol> symbol_anlegen(const QString&) override { return std::make_unique<Kein_Symbol>(); }
 };
 
-Systray* ersatz = nullptr;
-
 } // namespace
 
-Systray& Kein_Systray()
+Systray& Null_Systray()
 {
     static Keiner systray;
     return systray;
 }
 
+namespace {
+
+Systray& standard()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) ? Qt_Systray() : Null_Systray();
+}
+
+constinit Dienst<Systray> dienst{standard};
+
+} // namespace
+
 Systray& Programm_Systray()
 {
-    if (ersatz)
-        return *ersatz;
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) ? Qt_Systray() : Kein_Systray();
+    return dienst();
 }
 
 Systray* Systray_ersetzen(Systray* systray)
 {
-    return std::exchange(ersatz, systray);
+    return dienst.ersetzen(systray);
 }
 
 } // namespace plmk::plattform

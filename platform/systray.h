@@ -92,6 +92,6 @@ Systray* Systray_ersetzen(Systray* systray);
 
 // The backends, for tests that want one explicitly.
 Systray& Qt_Systray();
-Systray& Kein_Systray();
+Systray& Null_Systray();
 
 } // namespace plmk::plattform

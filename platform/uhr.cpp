@@ -1,13 +1,10 @@
 #include "uhr.h"
 
+#include "dienst.h"
+
 #include <ctime>
-#include <utility>
 
 namespace plmk::plattform {
-
-namespace {
-Uhr* ersatz = nullptr;
-} // namespace
 
 qint64 Startzeit_ms()
 {
@@ -16,17 +13,26 @@ qint64 Startzeit_ms()
     return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
-Uhr& Programmuhr()
+namespace {
+
+Uhr& standard()
 {
-    if (ersatz)
-        return *ersatz;
     static const bool simuliert = qEnvironmentVariable("PLMK_SIMULATED_CLOCK") == u"1";
     return simuliert ? Simulierte_Uhr() : Systemuhr();
 }
 
-Uhr* Programmuhr_ersetzen(Uhr* uhr)
+constinit Dienst<Uhr> dienst{standard};
+
+} // namespace
+
+Uhr& Programm_Uhr()
 {
-    return std::exchange(ersatz, uhr);
+    return dienst();
+}
+
+Uhr* Uhr_ersetzen(Uhr* uhr)
+{
+    return dienst.ersetzen(uhr);
 }
 
 } // namespace plmk::plattform

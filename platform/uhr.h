@@ -31,12 +31,12 @@ public:
 
 // The clock in use: the simulated one when PLMK_SIMULATED_CLOCK=1, else the
 // system's.
-Uhr& Programmuhr();
+Uhr& Programm_Uhr();
 
 // Puts another clock in place (tests); nullptr goes back to the default. The
 // caller keeps ownership. Returns the clock put in place before (nullptr: the
 // default), so a scope can give it back.
-Uhr* Programmuhr_ersetzen(Uhr* uhr);
+Uhr* Uhr_ersetzen(Uhr* uhr);
 
 // The backends, for tests that want one explicitly: the system's (uhr_system,
 // in the D-Bus target) and the simulated one (uhr_simuliert).

@@ -1,21 +1,21 @@
 #include "zeitzonenquelle.h"
 
-#include <utility>
+#include "dienst.h"
 
 namespace plmk::plattform {
 
 namespace {
-Zeitzonenquelle* ersatz = nullptr;
+constinit Dienst<Zeitzonenquelle> dienst{System_Zeitzonen};
 } // namespace
 
 Zeitzonenquelle& Programm_Zeitzonen()
 {
-    return ersatz ? *ersatz : System_Zeitzonen();
+    return dienst();
 }
 
 Zeitzonenquelle* Zeitzonen_ersetzen(Zeitzonenquelle* quelle)
 {
-    return std::exchange(ersatz, quelle);
+    return dienst.ersetzen(quelle);
 }
 
 } // namespace plmk::plattform

@@ -1,8 +1,8 @@
 #include "zwischenablage.h"
 
-#include <QGuiApplication>
+#include "dienst.h"
 
-#include <utility>
+#include <QGuiApplication>
 
 namespace plmk::plattform {
 
@@ -13,26 +13,33 @@ public:
     void bild_setzen(const QImage&) override {}
 };
 
-Zwischenablage* ersatz = nullptr;
-
 } // namespace
 
-Zwischenablage& Keine_Zwischenablage()
+Zwischenablage& Null_Zwischenablage()
 {
     static Keine ablage;
     return ablage;
 }
 
+namespace {
+
+Zwischenablage& standard()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? Qt_Zwischenablage() : Null_Zwischenablage();
+}
+
+constinit Dienst<Zwischenablage> dienst{standard};
+
+} // namespace
+
 Zwischenablage& Programm_Zwischenablage()
 {
-    if (ersatz)
-        return *ersatz;
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? Qt_Zwischenablage() : Keine_Zwischenablage();
+    return dienst();
 }
 
 Zwischenablage* Zwischenablage_ersetzen(Zwischenablage* ablage)
 {
-    return std::exchange(ersatz, ablage);
+    return dienst.ersetzen(ablage);
 }
 
 } // namespace plmk::plattform

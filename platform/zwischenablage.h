@@ -24,6 +24,6 @@ Zwischenablage* Zwischenablage_ersetzen(Zwischenablage* ablage);
 
 // The backends: Qt's clipboard (zwischenablage_qt) and none.
 Zwischenablage& Qt_Zwischenablage();
-Zwischenablage& Keine_Zwischenablage();
+Zwischenablage& Null_Zwischenablage();
 
 } // namespace plmk::plattform

@@ -33,7 +33,7 @@ void Debug_Eintrag(const QString& fenster, const QString& ereignis)
     if (eintraege.size() >= Debug_Zeilen_hoechstens)
         eintraege.removeFirst();
     // The program's clock: a simulated or set clock shows in the log too.
-    eintraege.append({plattform::Programmuhr().jetzt().time(), fenster + QStringLiteral(": ") + ereignis});
+    eintraege.append({plattform::Programm_Uhr().jetzt().time(), fenster + QStringLiteral(": ") + ereignis});
     if (zuhoerer)
         zuhoerer(zeile(eintraege.constLast()));
 }

@@ -19,7 +19,7 @@
 #include "pfade.h"
 #include "telefonbuch.h"
 #include "testhilfen.h"
-#include "testuhr.h"
+#include "fake_uhr.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -141,10 +141,10 @@ QString texte(const QWidget* fenster)
 class TstDateien : public QObject {
     Q_OBJECT
     QByteArray m_daten_vorher;
-    Testuhr m_uhr;
-    Uhr_ersetzen m_uhr_ersatz{&m_uhr};
+    Fake_Uhr m_uhr;
+    Uhr_Ersatz m_uhr_ersatz{&m_uhr};
     Fake_Systray m_tray;
-    Tray_ersetzen m_tray_ersatz{&m_tray};
+    Systray_Ersatz m_tray_ersatz{&m_tray};
 
     // The data folder on the small disk for one case.
     void datenordner(const test::Kleines_tmpfs& platte)
@@ -229,7 +229,7 @@ private slots:
         const QString skript = dir.filePath(QStringLiteral("anrufe.txt"));
         anlegen(skript, "2 call anna msn=4567 from=301234567 type=national\n");
         qputenv("PLMK_CAPI_SCRIPT", QFile::encodeName(skript));
-        auto* treiber = dynamic_cast<plattform::Capi_Skript*>(&plattform::Capi());
+        auto* treiber = dynamic_cast<plattform::Capi_Skript*>(&plattform::Programm_Capi());
         QVERIFY2(treiber, "PLMK_CAPI_SCRIPT did not choose the scripted adapter");
 
         Tool_ISDN_Monitor m;

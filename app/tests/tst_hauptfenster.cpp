@@ -308,7 +308,7 @@ private slots:
         QCOMPARE(Einstellung(QStringLiteral("Audio_Dateien"), QStringLiteral("Countdown_Status"), QStringLiteral("?")), QStringLiteral("An"));
         // Loading a file that exists fills the empty slot; a missing one changes nothing.
         testhilfen::Fake_Dialoge dialoge;
-        testhilfen::Dialog_ersetzen ersatz(&dialoge);
+        testhilfen::Dialoge_Ersatz ersatz(&dialoge);
         const auto waehlt = [&](const QString& name) { dialoge.antworten = {pfade::datendatei(name)}; };
         waehlt(QStringLiteral("nichtda.mp3"));
         aktion("mnuAudioDateienEintrag1DateiLaden")->trigger();
@@ -481,7 +481,7 @@ private slots:
     {
         QFETCH(bool, host);
         testhilfen::Fake_Systray tray;
-        testhilfen::Tray_ersetzen ersatz(&tray);
+        testhilfen::Systray_Ersatz ersatz(&tray);
         tray.host_da = host;
         Sprache_setzen(QStringLiteral("Deutsch"));
         Systray_starten();
@@ -514,7 +514,7 @@ private slots:
     void autorun_without_tray_host_waits_minimised()
     {
         testhilfen::Fake_Systray tray;
-        testhilfen::Tray_ersetzen ersatz(&tray);
+        testhilfen::Systray_Ersatz ersatz(&tray);
         tray.host_da = false;
         V::Autorun = true;
         Systray_starten();
@@ -537,7 +537,7 @@ private slots:
     {
         QFETCH(bool, laeuft);
         testhilfen::Fake_Bildschirmschoner schoner;
-        testhilfen::Schoner_ersetzen ersatz(&schoner);
+        testhilfen::Bildschirmschoner_Ersatz ersatz(&schoner);
         schoner.laeuft = laeuft;
         V::Systray_Modus = true;
         Hauptfenster_hervorholen();

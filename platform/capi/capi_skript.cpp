@@ -193,7 +193,7 @@ quint32 Capi_Skript::registrieren(quint32, quint32, quint32, quint32, quint32* a
     m_registriert = true;
     m_hoert = false;
     ++m_appl_id;
-    m_start_ms = Programmuhr().monoton_ms();
+    m_start_ms = Programm_Uhr().monoton_ms();
     m_naechstes = 0;
     m_warteschlange.clear();
     m_offen.clear();
@@ -342,7 +342,7 @@ void Capi_Skript::abspielen(const Ereignis& e)
 
 void Capi_Skript::faellige_abspielen()
 {
-    const qint64 jetzt = Programmuhr().monoton_ms() - m_start_ms;
+    const qint64 jetzt = Programm_Uhr().monoton_ms() - m_start_ms;
     while (m_naechstes < m_ereignisse.size() && m_ereignisse[m_naechstes].ms <= jetzt)
         abspielen(m_ereignisse[m_naechstes++]);
 }

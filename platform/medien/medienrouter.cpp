@@ -7,8 +7,8 @@ namespace plmk::plattform {
 qint64 Medienrouter::senden(const Medienbefehl& befehl)
 {
     if (befehl.ist_cd_befehl())
-        return Cd_Befehl_ausfuehren(Cd_Laufwerk(), befehl);
-    return Klanggeraet().senden(befehl);
+        return Cd_Befehl_ausfuehren(Programm_Cdlaufwerk(), befehl);
+    return Programm_Klanggeraet().senden(befehl);
 }
 
 qint64 Cd_Befehl_ausfuehren(Cdlaufwerk& lw, const Medienbefehl& b)

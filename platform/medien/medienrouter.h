@@ -1,7 +1,7 @@
 #pragma once
 // The media command router: slot commands go to the sound service
-// (Klanggeraet()), "cdaudio" commands to the CD drive service
-// (Cd_Laufwerk()). Both are asked for at every command, so a backend put in
+// (Programm_Klanggeraet()), "cdaudio" commands to the CD drive service
+// (Programm_Cdlaufwerk()). Both are asked for at every command, so a backend put in
 // place later (a test's fake) gets the next one. A recorder in front of the
 // router sees every command.
 

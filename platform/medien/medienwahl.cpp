@@ -6,6 +6,7 @@
 #include "cd_mischer.h"
 #include "cd_mischer_pulse.h"
 #include "cdlaufwerk.h"
+#include "dienst.h"
 #include "media.h"
 #include "pulse_medien.h"
 #include "pulse_verbindung.h"
@@ -13,15 +14,10 @@
 #include <chrono>
 #include <memory>
 #include <optional>
-#include <utility>
 
 namespace plmk::plattform {
 
 namespace {
-
-Mediengeraet* klang_ersatz = nullptr;
-Cdlaufwerk* cd_ersatz = nullptr;
-Cd_Mischer* mischer_ersatz = nullptr;
 
 using Uhr = std::chrono::steady_clock;
 
@@ -70,25 +66,14 @@ Abbild_Laufwerk* abbild_in_gebrauch()
     return a.get();
 }
 
-} // namespace
-
-Mediengeraet& Klanggeraet()
+Mediengeraet& standard_klang()
 {
-    if (klang_ersatz)
-        return *klang_ersatz;
     static Pulse_Medien pulse; // connects only when a slot plays
     return server_da() ? static_cast<Mediengeraet&>(pulse) : Null_Klanggeraet();
 }
 
-Mediengeraet* Klanggeraet_ersetzen(Mediengeraet* geraet)
+Cdlaufwerk& standard_laufwerk()
 {
-    return std::exchange(klang_ersatz, geraet);
-}
-
-Cdlaufwerk& Cd_Laufwerk()
-{
-    if (cd_ersatz)
-        return *cd_ersatz;
     if (Abbild_Laufwerk* a = abbild_in_gebrauch())
         return *a;
     // A drive plugged in later is found at the next look, a few seconds on.
@@ -100,6 +85,47 @@ Cdlaufwerk& Cd_Laufwerk()
         geraet = Cd_Geraet_finden();
     }
     return geraet ? *geraet : Null_Cdlaufwerk();
+}
+
+Cd_Mischer& standard_mischer()
+{
+    return server_da() ? Pulse_Cd_Mischer() : Null_Cd_Mischer();
+}
+
+constinit Dienst<Mediengeraet> klang_dienst{standard_klang};
+constinit Dienst<Cdlaufwerk> laufwerk_dienst{standard_laufwerk};
+constinit Dienst<Cd_Mischer> mischer_dienst{standard_mischer};
+
+} // namespace
+
+Mediengeraet& Programm_Klanggeraet()
+{
+    return klang_dienst();
+}
+
+Mediengeraet* Klanggeraet_ersetzen(Mediengeraet* geraet)
+{
+    return klang_dienst.ersetzen(geraet);
+}
+
+Cdlaufwerk& Programm_Cdlaufwerk()
+{
+    return laufwerk_dienst();
+}
+
+Cdlaufwerk* Cdlaufwerk_ersetzen(Cdlaufwerk* laufwerk)
+{
+    return laufwerk_dienst.ersetzen(laufwerk);
+}
+
+Cd_Mischer& Programm_Cd_Mischer()
+{
+    return mischer_dienst();
+}
+
+Cd_Mischer* Cd_Mischer_ersetzen(Cd_Mischer* mischer)
+{
+    return mischer_dienst.ersetzen(mischer);
 }
 
 void Cd_Abbild_waehlen(const QString& cue_pfad)
@@ -119,23 +145,6 @@ QString Cd_Abbild_Problem()
 {
     Abbild_Laufwerk* a = abbild_in_gebrauch();
     return a ? a->problem() : QString();
-}
-
-Cd_Mischer& Cd_Mischer_holen()
-{
-    if (mischer_ersatz)
-        return *mischer_ersatz;
-    return server_da() ? Pulse_Cd_Mischer() : Null_Cd_Mischer();
-}
-
-Cd_Mischer* Cd_Mischer_ersetzen(Cd_Mischer* mischer)
-{
-    return std::exchange(mischer_ersatz, mischer);
-}
-
-Cdlaufwerk* Cd_Laufwerk_ersetzen(Cdlaufwerk* laufwerk)
-{
-    return std::exchange(cd_ersatz, laufwerk);
 }
 
 } // namespace plmk::plattform

@@ -5,7 +5,7 @@
 
 #include "capi.h"
 #include "capi_skript.h"
-#include "testuhr.h"
+#include "fake_uhr.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,8 +43,8 @@ QByteArray holen(Capi_Treiber& t, quint32 appl = 1)
 
 class Tst_Capi_Treiber : public QObject {
     Q_OBJECT
-    Testuhr uhr;
-    Uhr_ersetzen uhr_ersatz{&uhr};
+    Fake_Uhr uhr;
+    Uhr_Ersatz uhr_ersatz{&uhr};
 
 private slots:
     void script_lines_that_cannot_be_read_are_listed_data()
@@ -306,14 +306,14 @@ private slots:
         f.close();
         qputenv("PLMK_CAPI_SCRIPT", pfad.toLocal8Bit());
         quint32 id = 0;
-        QCOMPARE(Capi().registrieren(3072, 2, 7, 2048, &id), quint32(0x1008)); // the script's answer
+        QCOMPARE(Programm_Capi().registrieren(3072, 2, 7, 2048, &id), quint32(0x1008)); // the script's answer
         f.remove(); // chosen once: the file is not read again
 
         Capi_Skript anderer(QString{});
         QCOMPARE(Capi_ersetzen(&anderer), nullptr);
-        QCOMPARE(&Capi(), static_cast<Capi_Treiber*>(&anderer));
+        QCOMPARE(&Programm_Capi(), static_cast<Capi_Treiber*>(&anderer));
         QCOMPARE(Capi_ersetzen(nullptr), static_cast<Capi_Treiber*>(&anderer));
-        QCOMPARE(Capi().registrieren(3072, 2, 7, 2048, &id), quint32(0x1008));
+        QCOMPARE(Programm_Capi().registrieren(3072, 2, 7, 2048, &id), quint32(0x1008));
     }
 };
 

@@ -10,7 +10,7 @@
 #include "cd_mischer.h"
 #include "cd_mischer_pulse.h"
 #include "cd_wiedergabe.h"
-#include "cdhilfen.h"
+#include "fake_cdlaufwerk.h"
 #include "cdlaufwerk.h"
 #include "media.h"
 #include "medienrouter.h"
@@ -428,7 +428,7 @@ private slots:
     {
         QTemporaryDir dir;
         Abbild_Laufwerk lw(schreiben(dir, ein_bin, {{"disc.bin", drei_toene()}}));
-        testhilfen::Cdlaufwerk_ersetzt ersatz{lw};
+        testhilfen::Cdlaufwerk_Ersatz ersatz{lw};
         Medienrouter r;
         using A = Medienbefehl::Art;
         const auto cd = [&r](A art, qint64 n = 0) { return r.senden(Medienbefehl::Cd(art, n)); };
@@ -452,40 +452,40 @@ private slots:
 
         qputenv("PLMK_CD_IMAGE", gut.toUtf8());
         QCOMPARE(Cd_Abbild_pfad(), gut);
-        QCOMPARE(Cd_Laufwerk().inhalt().titelzahl(), 3);
+        QCOMPARE(Programm_Cdlaufwerk().inhalt().titelzahl(), 3);
         QCOMPARE(Cd_Abbild_Problem(), QString());
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("CUE sheet is missing")));
         Cd_Abbild_waehlen(kaputt);
         QCOMPARE(Cd_Abbild_pfad(), kaputt);
-        QVERIFY(!Cd_Laufwerk().medium_da());
+        QVERIFY(!Programm_Cdlaufwerk().medium_da());
         QVERIFY(Cd_Abbild_Problem().contains(QLatin1String("missing")));
         QVERIFY(Cd_Abbild_Problem().contains(QLatin1String("missing"))); // logged once only
 
         Cd_Abbild_waehlen({});
         QCOMPARE(Cd_Abbild_pfad(), gut);
-        QVERIFY(Cd_Laufwerk().medium_da());
+        QVERIFY(Programm_Cdlaufwerk().medium_da());
 
         qunsetenv("PLMK_CD_IMAGE");
         QCOMPARE(Cd_Abbild_pfad(), QString());
         QCOMPARE(Cd_Abbild_Problem(), QString());
         Cdlaufwerk* geraet = Cd_Geraet_finden();
-        QCOMPARE(&Cd_Laufwerk(), geraet ? geraet : &Null_Cdlaufwerk());
+        QCOMPARE(&Programm_Cdlaufwerk(), geraet ? geraet : &Null_Cdlaufwerk());
         if (!vorher.isNull())
             qputenv("PLMK_CD_IMAGE", vorher);
 
-        testhilfen::Cdlaufwerk_ersetzt ersatz{Null_Cdlaufwerk()};
+        testhilfen::Cdlaufwerk_Ersatz ersatz{Null_Cdlaufwerk()};
         qputenv("PLMK_CD_IMAGE", gut.toUtf8());
-        QCOMPARE(&Cd_Laufwerk(), &Null_Cdlaufwerk()); // a test's drive comes first
+        QCOMPARE(&Programm_Cdlaufwerk(), &Null_Cdlaufwerk()); // a test's drive comes first
         if (vorher.isNull())
             qunsetenv("PLMK_CD_IMAGE");
         else
             qputenv("PLMK_CD_IMAGE", vorher);
 
         if (pulse::server_erreichbar(2000))
-            QTRY_COMPARE_WITH_TIMEOUT(&Cd_Mischer_holen(), &Pulse_Cd_Mischer(), 3000);
+            QTRY_COMPARE_WITH_TIMEOUT(&Programm_Cd_Mischer(), &Pulse_Cd_Mischer(), 3000);
         else
-            QCOMPARE(&Cd_Mischer_holen(), &Null_Cd_Mischer());
+            QCOMPARE(&Programm_Cd_Mischer(), &Null_Cd_Mischer());
     }
 
     void byte_addresses()

@@ -469,16 +469,16 @@ private slots:
                                        ton(440, 150) + ton(660, 150));
         QVERIFY(!pfad.isEmpty());
         qputenv("PLMK_CD_DEVICE", QFile::encodeName(pfad));
-        Cdlaufwerk& lw = Cd_Laufwerk();
+        Cdlaufwerk& lw = Programm_Cdlaufwerk();
         QVERIFY(Cd_Abbild_pfad().isEmpty());
         QVERIFY(warten_auf(lw, true));
         QCOMPARE(lw.inhalt(), (Cd_Inhalt{{0, 150}, 300}));
 
         qputenv("PLMK_CD_IMAGE", QFile::encodeName(pfad));
         QCOMPARE(Cd_Abbild_pfad(), pfad);
-        QVERIFY(&Cd_Laufwerk() != &lw);
+        QVERIFY(&Programm_Cdlaufwerk() != &lw);
         qunsetenv("PLMK_CD_IMAGE");
-        QCOMPARE(&Cd_Laufwerk(), &lw);
+        QCOMPARE(&Programm_Cdlaufwerk(), &lw);
     }
 };
 

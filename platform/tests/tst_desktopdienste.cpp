@@ -9,12 +9,12 @@
 #include "systray.h"
 #include "zwischenablage.h"
 
-#include "fake_bildschirm.h"
+#include "fake_bildschirmleser.h"
 #include "fake_bildschirmschoner.h"
 #include "fake_dialoge.h"
 #include "fake_systray.h"
 #include "fake_zwischenablage.h"
-#include "testuhr.h"
+#include "fake_uhr.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -93,34 +93,34 @@ private slots:
         Umgebung d("DISPLAY", display);
         Umgebung b("DBUS_SESSION_BUS_ADDRESS", bus);
         Umgebung r("XDG_RUNTIME_DIR", leer.path().toUtf8()); // no bus socket there
-        QCOMPARE(&P::Programm_Bildschirmschoner(), desktop ? &P::Desktop_Bildschirmschoner() : &P::Kein_Bildschirmschoner());
+        QCOMPARE(&P::Programm_Bildschirmschoner(), desktop ? &P::Desktop_Bildschirmschoner() : &P::Null_Bildschirmschoner());
     }
 
     // What ships for a missing facility does nothing, reports nothing
     // there, and never fails.
     void null_backends_do_nothing()
     {
-        P::Bildschirmleser& leser = P::Kein_Bildschirmleser();
+        P::Bildschirmleser& leser = P::Null_Bildschirmleser();
         QVERIFY(leser.greifen(QRect(0, 0, 10, 10)).isNull());
         QVERIFY(!leser.lesbar());
         QCOMPARE(leser.bildschirme().size(), QGuiApplication::screens().size()); // the layout is still known
 
         P::Dateidialog_Anfrage anfrage;
         anfrage.speichern = true;
-        const P::Dateidialog_Antwort datei = P::Keine_Dialoge().dateidialog(anfrage);
+        const P::Dateidialog_Antwort datei = P::Null_Dialoge().dateidialog(anfrage);
         QVERIFY(!datei.bestaetigt);
         QVERIFY(datei.pfad.isEmpty());
         QCOMPARE(datei.fehler, 0); // cancelled, not failed
         QPrinter drucker;
-        const P::Druckdialog_Antwort druck = P::Keine_Dialoge().druckdialog(nullptr, drucker);
+        const P::Druckdialog_Antwort druck = P::Null_Dialoge().druckdialog(nullptr, drucker);
         QVERIFY(!druck.bestaetigt);
         QCOMPARE(druck.fehler, 0);
 
-        QVERIFY(!P::Kein_Bildschirmschoner().aktiv());
-        P::Kein_Bildschirmschoner().beenden();
+        QVERIFY(!P::Null_Bildschirmschoner().aktiv());
+        P::Null_Bildschirmschoner().beenden();
 
-        QVERIFY(!P::Kein_Systray().verfuegbar());
-        std::unique_ptr<P::Traysymbol> symbol = P::Kein_Systray().symbol_anlegen(QStringLiteral("x"));
+        QVERIFY(!P::Null_Systray().verfuegbar());
+        std::unique_ptr<P::Traysymbol> symbol = P::Null_Systray().symbol_anlegen(QStringLiteral("x"));
         QVERIFY(symbol);
         int klicks = 0;
         symbol->bei_klick([&] { ++klicks; });
@@ -137,7 +137,7 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
         QImage bild(4, 3, QImage::Format_RGB32);
         bild.fill(Qt::red);
-        P::Keine_Zwischenablage().bild_setzen(bild);
+        P::Null_Zwischenablage().bild_setzen(bild);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
     }
 
@@ -157,53 +157,53 @@ private slots:
     // unwind to the default.
     void guards_restore_the_previous_backend()
     {
-        Fake_Bildschirm schirm1, schirm2;
+        Fake_Bildschirmleser schirm1, schirm2;
         Fake_Dialoge dialoge1, dialoge2;
         Fake_Systray tray1, tray2;
         Fake_Bildschirmschoner schoner1, schoner2;
         Fake_Zwischenablage ablage1, ablage2;
-        Testuhr uhr1, uhr2;
+        Fake_Uhr uhr1, uhr2;
         P::Bildschirmleser* leser_vorgabe = &P::Programm_Bildschirmleser();
         P::Dialoge* dialoge_vorgabe = &P::Programm_Dialoge();
         P::Systray* tray_vorgabe = &P::Programm_Systray();
         P::Bildschirmschoner* schoner_vorgabe = &P::Programm_Bildschirmschoner();
-        P::Uhr* uhr_vorgabe = &P::Programmuhr();
+        P::Uhr* uhr_vorgabe = &P::Programm_Uhr();
         P::Zwischenablage* ablage_vorgabe = &P::Programm_Zwischenablage();
         {
-            Bildschirm_ersetzen a(&schirm1);
-            Dialog_ersetzen b(&dialoge1);
-            Tray_ersetzen c(&tray1);
-            Schoner_ersetzen d(&schoner1);
-            Uhr_ersetzen e(&uhr1);
-            Zwischenablage_ersetzen f(&ablage1);
+            Bildschirmleser_Ersatz a(&schirm1);
+            Dialoge_Ersatz b(&dialoge1);
+            Systray_Ersatz c(&tray1);
+            Bildschirmschoner_Ersatz d(&schoner1);
+            Uhr_Ersatz e(&uhr1);
+            Zwischenablage_Ersatz f(&ablage1);
             {
-                Bildschirm_ersetzen a2(&schirm2);
-                Dialog_ersetzen b2(&dialoge2);
-                Tray_ersetzen c2(&tray2);
-                Schoner_ersetzen d2(&schoner2);
-                Uhr_ersetzen e2(&uhr2);
-                Zwischenablage_ersetzen f2(&ablage2);
+                Bildschirmleser_Ersatz a2(&schirm2);
+                Dialoge_Ersatz b2(&dialoge2);
+                Systray_Ersatz c2(&tray2);
+                Bildschirmschoner_Ersatz d2(&schoner2);
+                Uhr_Ersatz e2(&uhr2);
+                Zwischenablage_Ersatz f2(&ablage2);
                 QCOMPARE(&P::Programm_Bildschirmleser(), &schirm2);
                 QCOMPARE(&P::Programm_Dialoge(), &dialoge2);
                 QCOMPARE(&P::Programm_Systray(), &tray2);
                 QCOMPARE(&P::Programm_Bildschirmschoner(), &schoner2);
-                QCOMPARE(&P::Programmuhr(), &uhr2);
+                QCOMPARE(&P::Programm_Uhr(), &uhr2);
                 QCOMPARE(&P::Programm_Zwischenablage(), &ablage2);
             }
             QCOMPARE(&P::Programm_Bildschirmleser(), &schirm1);
             QCOMPARE(&P::Programm_Dialoge(), &dialoge1);
             QCOMPARE(&P::Programm_Systray(), &tray1);
             QCOMPARE(&P::Programm_Bildschirmschoner(), &schoner1);
-            QCOMPARE(&P::Programmuhr(), &uhr1);
+            QCOMPARE(&P::Programm_Uhr(), &uhr1);
             QCOMPARE(&P::Programm_Zwischenablage(), &ablage1);
         }
         QCOMPARE(&P::Programm_Bildschirmleser(), leser_vorgabe);
         QCOMPARE(&P::Programm_Dialoge(), dialoge_vorgabe);
         QCOMPARE(&P::Programm_Systray(), tray_vorgabe);
         QCOMPARE(&P::Programm_Bildschirmschoner(), schoner_vorgabe);
-        QCOMPARE(&P::Programmuhr(), uhr_vorgabe);
+        QCOMPARE(&P::Programm_Uhr(), uhr_vorgabe);
         QCOMPARE(&P::Programm_Zwischenablage(), ablage_vorgabe);
-        QVERIFY(P::Programmuhr_ersetzen(nullptr) == nullptr); // nothing left in place
+        QVERIFY(P::Uhr_ersetzen(nullptr) == nullptr); // nothing left in place
     }
 
     // Blinking puts the first picture at once, then the two in turn at the
@@ -254,12 +254,12 @@ private slots:
     // blackens what lies beyond the screen and refuses a Wayland session.
     void fake_screen_through_the_interface()
     {
-        Fake_Bildschirm schirm(QSize(100, 50));
-        Bildschirm_ersetzen ersatz(&schirm);
+        Fake_Bildschirmleser schirm(QSize(100, 50));
+        Bildschirmleser_Ersatz ersatz(&schirm);
         P::Bildschirmleser& leser = P::Programm_Bildschirmleser();
         const QImage bild = leser.greifen(QRect(90, 40, 20, 20));
         QCOMPARE(bild.size(), QSize(20, 20));
-        QCOMPARE(bild.pixelColor(5, 5), Fake_Bildschirm::farbe_bei(QPoint(95, 45)));
+        QCOMPARE(bild.pixelColor(5, 5), Fake_Bildschirmleser::farbe_bei(QPoint(95, 45)));
         QCOMPARE(bild.pixelColor(15, 15), QColor(Qt::black));
         QCOMPARE(schirm.letzter_bereich, QRect(90, 40, 10, 10));
         schirm.wayland = true;

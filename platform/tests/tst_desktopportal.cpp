@@ -193,7 +193,7 @@ private slots:
         QVERIFY(e.da);
         QCOMPARE(e.status, P::Portalstatus::Fehlt);
         // Without a bus the null backend says the same, also from the event loop.
-        const Ergebnis n = fragen(P::Kein_Desktopportal(), methode, &empfaenger);
+        const Ergebnis n = fragen(P::Null_Desktopportal(), methode, &empfaenger);
         QVERIFY(n.da);
         QCOMPARE(n.status, P::Portalstatus::Fehlt);
     }

@@ -4,12 +4,12 @@
 // that put fakes in place.
 
 #include "capi.h"
-#include "capihilfen.h"
-#include "cdhilfen.h"
+#include "fake_capi.h"
+#include "fake_cdlaufwerk.h"
 #include "cd_geraet.h"
 #include "cdlaufwerk.h"
 #include "media.h"
-#include "medienhilfen.h"
+#include "fake_klanggeraet.h"
 #include "medienrekorder.h"
 #include "medienrouter.h"
 #include "pulse_verbindung.h"
@@ -109,11 +109,11 @@ private slots:
         QFETCH(QString, aufruf);
         QFETCH(qint64, antwort);
         QFETCH(qint64, bis);
-        testhilfen::Stumm klang;
-        testhilfen::Klaenge_ersetzt klang_ersatz{klang};
-        testhilfen::Test_Cdlaufwerk laufwerk;
+        testhilfen::Fake_Klanggeraet klang;
+        testhilfen::Klanggeraet_Ersatz klang_ersatz{klang};
+        testhilfen::Fake_Cdlaufwerk laufwerk;
         laufwerk.einlegen(drei_titel());
-        testhilfen::Cdlaufwerk_ersetzt cd_ersatz{laufwerk};
+        testhilfen::Cdlaufwerk_Ersatz cd_ersatz{laufwerk};
         Medienrouter router;
         Medienrekorder rekorder(&router);
 
@@ -130,9 +130,9 @@ private slots:
     // an open door reads as an empty drive.
     void cd_pause_and_door()
     {
-        testhilfen::Test_Cdlaufwerk laufwerk;
+        testhilfen::Fake_Cdlaufwerk laufwerk;
         laufwerk.einlegen(drei_titel());
-        testhilfen::Cdlaufwerk_ersetzt ersatz{laufwerk};
+        testhilfen::Cdlaufwerk_Ersatz ersatz{laufwerk};
         Medienrouter r;
         const auto cd = [&r](A art, qint64 zahl = 0) { return r.senden(Medienbefehl::Cd(art, zahl)); };
 
@@ -221,8 +221,8 @@ private slots:
         // machine has no drive and no CAPI library (a machine that has them
         // gets the real ones, which other tests cover).
         if (!Cd_Geraet_finden())
-            QCOMPARE(&Cd_Laufwerk(), &Null_Cdlaufwerk());
-        testhilfen::Klaenge_ersetzt still{Null_Klanggeraet()};
+            QCOMPARE(&Programm_Cdlaufwerk(), &Null_Cdlaufwerk());
+        testhilfen::Klanggeraet_Ersatz still{Null_Klanggeraet()};
         Medienrouter router;
         for (const Medienbefehl& b : alle_befehle()) {
             QCOMPARE(Null_Klanggeraet().senden(b), 0);
@@ -239,7 +239,7 @@ private slots:
         if (void* b = ::dlopen("libcapi20.so.3", RTLD_LAZY))
             ::dlclose(b);
         else if (qEnvironmentVariableIsEmpty("PLMK_CAPI_SCRIPT"))
-            QCOMPARE(&Capi(), &Null_Capi());
+            QCOMPARE(&Programm_Capi(), &Null_Capi());
         Capi_Treiber& capi = Null_Capi();
         quint32 id = 77;
         QCOMPARE(capi.registrieren(3072, 2, 7, 2048, &id), capi_wert::Registrierung_nicht_installiert);
@@ -256,47 +256,47 @@ private slots:
     // then the automatic choice.
     void guards_restore()
     {
-        testhilfen::Stumm k1, k2;
-        testhilfen::Test_Cdlaufwerk c1, c2;
-        testhilfen::Test_Capi t1, t2;
+        testhilfen::Fake_Klanggeraet k1, k2;
+        testhilfen::Fake_Cdlaufwerk c1, c2;
+        testhilfen::Fake_Capi t1, t2;
         {
-            testhilfen::Klaenge_ersetzt a{k1};
-            testhilfen::Cdlaufwerk_ersetzt b{c1};
-            testhilfen::Capi_ersetzt c{t1};
+            testhilfen::Klanggeraet_Ersatz a{k1};
+            testhilfen::Cdlaufwerk_Ersatz b{c1};
+            testhilfen::Capi_Ersatz c{t1};
             {
-                testhilfen::Klaenge_ersetzt a2{k2};
-                testhilfen::Cdlaufwerk_ersetzt b2{c2};
-                testhilfen::Capi_ersetzt c2_{t2};
-                QCOMPARE(&Klanggeraet(), &k2);
-                QCOMPARE(&Cd_Laufwerk(), &c2);
-                QCOMPARE(&Capi(), &t2);
+                testhilfen::Klanggeraet_Ersatz a2{k2};
+                testhilfen::Cdlaufwerk_Ersatz b2{c2};
+                testhilfen::Capi_Ersatz c2_{t2};
+                QCOMPARE(&Programm_Klanggeraet(), &k2);
+                QCOMPARE(&Programm_Cdlaufwerk(), &c2);
+                QCOMPARE(&Programm_Capi(), &t2);
             }
-            QCOMPARE(&Klanggeraet(), &k1);
-            QCOMPARE(&Cd_Laufwerk(), &c1);
-            QCOMPARE(&Capi(), &t1);
+            QCOMPARE(&Programm_Klanggeraet(), &k1);
+            QCOMPARE(&Programm_Cdlaufwerk(), &c1);
+            QCOMPARE(&Programm_Capi(), &t1);
         }
         // nullptr in place means the automatic choice was back.
         QCOMPARE(Klanggeraet_ersetzen(nullptr), nullptr);
-        QCOMPARE(Cd_Laufwerk_ersetzen(nullptr), nullptr);
+        QCOMPARE(Cdlaufwerk_ersetzen(nullptr), nullptr);
         QCOMPARE(Capi_ersetzen(nullptr), nullptr);
     }
 
     // The CAPI fake hands out the queued messages in order, then "queue empty".
     void capi_fake()
     {
-        testhilfen::Test_Capi capi;
-        testhilfen::Capi_ersetzt ersatz{capi};
+        testhilfen::Fake_Capi capi;
+        testhilfen::Capi_Ersatz ersatz{capi};
         capi.eingang = {QByteArray("eins"), QByteArray("zwei")};
         quint32 id = 0;
-        QCOMPARE(Capi().registrieren(3072, 2, 7, 2048, &id), capi_wert::Kein_Fehler);
+        QCOMPARE(Programm_Capi().registrieren(3072, 2, 7, 2048, &id), capi_wert::Kein_Fehler);
         QCOMPARE(id, capi.appl_id);
-        Capi().nachricht_senden(id, QByteArray("listen"));
+        Programm_Capi().nachricht_senden(id, QByteArray("listen"));
         QByteArray n;
-        QCOMPARE(Capi().nachricht_holen(id, &n), capi_wert::Kein_Fehler);
+        QCOMPARE(Programm_Capi().nachricht_holen(id, &n), capi_wert::Kein_Fehler);
         QCOMPARE(n, QByteArray("eins"));
-        QCOMPARE(Capi().nachricht_holen(id, &n), capi_wert::Kein_Fehler);
+        QCOMPARE(Programm_Capi().nachricht_holen(id, &n), capi_wert::Kein_Fehler);
         QCOMPARE(n, QByteArray("zwei"));
-        QCOMPARE(Capi().nachricht_holen(id, &n), capi_wert::Warteschlange_leer);
+        QCOMPARE(Programm_Capi().nachricht_holen(id, &n), capi_wert::Warteschlange_leer);
         QVERIFY(n.isEmpty());
         QCOMPARE(capi.gesendet, QList<QByteArray>{QByteArray("listen")});
     }
@@ -307,20 +307,20 @@ private slots:
     {
         const QByteArray vorher = qgetenv("PULSE_SERVER");
         qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
-        QCOMPARE(&Klanggeraet(), &Null_Klanggeraet());
+        QCOMPARE(&Programm_Klanggeraet(), &Null_Klanggeraet());
         for (const Medienbefehl& b : alle_befehle())
-            QCOMPARE(Klanggeraet().senden(b), 0);
+            QCOMPARE(Programm_Klanggeraet().senden(b), 0);
         if (vorher.isNull())
             qunsetenv("PULSE_SERVER");
         else
             qputenv("PULSE_SERVER", vorher);
         if (!pulse::server_erreichbar(2000))
             QSKIP("no sound server reachable");
-        QTRY_VERIFY_WITH_TIMEOUT(&Klanggeraet() != &Null_Klanggeraet(), 5000);
-        Mediengeraet* pulse = &Klanggeraet();
+        QTRY_VERIFY_WITH_TIMEOUT(&Programm_Klanggeraet() != &Null_Klanggeraet(), 5000);
+        Mediengeraet* pulse = &Programm_Klanggeraet();
         qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
         QTest::qWait(1100);
-        QCOMPARE(&Klanggeraet(), pulse);
+        QCOMPARE(&Programm_Klanggeraet(), pulse);
         if (vorher.isNull())
             qunsetenv("PULSE_SERVER");
         else

@@ -10,7 +10,7 @@ private slots:
     void tests_run_on_the_simulated_clock()
     {
         // CTest sets PLMK_SIMULATED_CLOCK=1: nothing here may reach the real clock.
-        QVERIFY(Programmuhr().simuliert());
+        QVERIFY(Programm_Uhr().simuliert());
     }
 
     void setting_the_simulated_clock_moves_only_the_program()
@@ -27,9 +27,9 @@ private slots:
 
     void monotonic_clock_moves_forward()
     {
-        const qint64 a = Programmuhr().monoton_ms();
+        const qint64 a = Programm_Uhr().monoton_ms();
         QTest::qSleep(20);
-        QVERIFY(Programmuhr().monoton_ms() - a >= 19);
+        QVERIFY(Programm_Uhr().monoton_ms() - a >= 19);
     }
 
     void a_clock_can_be_put_in_place()
@@ -40,10 +40,10 @@ private slots:
             bool verstellen(qint64, QString*) override { return false; }
             bool simuliert() const override { return true; }
         } fest;
-        Programmuhr_ersetzen(&fest);
-        QCOMPARE(Programmuhr().monoton_ms(), 42);
-        Programmuhr_ersetzen(nullptr);
-        QVERIFY(Programmuhr().monoton_ms() != 42);
+        Uhr_ersetzen(&fest);
+        QCOMPARE(Programm_Uhr().monoton_ms(), 42);
+        Uhr_ersetzen(nullptr);
+        QVERIFY(Programm_Uhr().monoton_ms() != 42);
     }
 };
 

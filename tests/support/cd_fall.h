@@ -6,7 +6,7 @@
 // reverse order of their declaration: the line, then the drive, then the
 // folder the drive may read from.
 
-#include "cdhilfen.h"
+#include "fake_cdlaufwerk.h"
 #include "fake_cd_mischer.h"
 
 #include "Mod_Variablen.h"
@@ -43,16 +43,16 @@ public:
         m_lw_ersatz.reset();
         Laufwerk& neu = *lw;
         m_lw = std::move(lw);
-        m_lw_ersatz = std::make_unique<Cdlaufwerk_ersetzt>(neu);
+        m_lw_ersatz = std::make_unique<Cdlaufwerk_Ersatz>(neu);
         return neu;
     }
 
 private:
     QTemporaryDir m_ordner;
     std::unique_ptr<plattform::Cdlaufwerk> m_lw;
-    std::unique_ptr<Cdlaufwerk_ersetzt> m_lw_ersatz;
+    std::unique_ptr<Cdlaufwerk_Ersatz> m_lw_ersatz;
     Fake_Cd_Mischer m_linie;
-    Cd_Mischer_ersetzt m_linie_ersatz{m_linie};
+    Cd_Mischer_Ersatz m_linie_ersatz{m_linie};
 };
 
 } // namespace plmk::testhilfen

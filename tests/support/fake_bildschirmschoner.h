@@ -1,6 +1,6 @@
 #pragma once
 // A screen saver the test switches on and off; it counts the questions and
-// the requests to end it. Schoner_ersetzen puts it in place for a scope.
+// the requests to end it. Bildschirmschoner_Ersatz puts it in place for a scope.
 
 #include "bildschirmschoner.h"
 #include "ersatz.h"
@@ -25,6 +25,6 @@ public:
     }
 };
 
-using Schoner_ersetzen = Ersatz<plattform::Bildschirmschoner, &plattform::Bildschirmschoner_ersetzen>;
+using Bildschirmschoner_Ersatz = Ersatz<&plattform::Bildschirmschoner_ersetzen>;
 
 } // namespace plmk::testhilfen

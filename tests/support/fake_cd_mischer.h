@@ -1,7 +1,7 @@
 #pragma once
 // A CD audio line for tests: it keeps what was set and counts the writes;
 // the test changes `pegel`/`ist_stumm` itself to play the desktop's volume
-// control. Cd_Mischer_ersetzt puts it in place for a scope.
+// control. Cd_Mischer_Ersatz puts it in place for a scope.
 
 #include "cd_mischer.h"
 #include "ersatz.h"
@@ -32,6 +32,6 @@ public:
     }
 };
 
-using Cd_Mischer_ersetzt = Ersatz<plattform::Cd_Mischer, &plattform::Cd_Mischer_ersetzen>;
+using Cd_Mischer_Ersatz = Ersatz<&plattform::Cd_Mischer_ersetzen>;
 
 } // namespace plmk::testhilfen

@@ -2,7 +2,7 @@
 // File and print dialogs that answer from a script: the file dialog takes
 // the next path of antworten (none left, or an empty one: cancelled), the
 // print dialog answers drucken_bestaetigen; both keep what they were asked
-// and answer with fehler when it is set. Dialog_ersetzen puts them in place
+// and answer with fehler when it is set. Dialoge_Ersatz puts them in place
 // for a scope.
 
 #include "dialoge.h"
@@ -38,6 +38,6 @@ public:
     }
 };
 
-using Dialog_ersetzen = Ersatz<plattform::Dialoge, &plattform::Dialoge_ersetzen>;
+using Dialoge_Ersatz = Ersatz<&plattform::Dialoge_ersetzen>;
 
 } // namespace plmk::testhilfen

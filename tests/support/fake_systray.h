@@ -1,7 +1,7 @@
 #pragma once
 // A tray with no host behind it: its icons keep what they were told (shown,
 // tip, every picture put, balloon messages, menu), and a test clicks them.
-// Tray_ersetzen puts it in place for a scope.
+// Systray_Ersatz puts it in place for a scope.
 
 #include "ersatz.h"
 #include "systray.h"
@@ -76,6 +76,6 @@ inline Fake_Traysymbol::~Fake_Traysymbol()
     m_tray.symbole.removeOne(this);
 }
 
-using Tray_ersetzen = Ersatz<plattform::Systray, &plattform::Systray_ersetzen>;
+using Systray_Ersatz = Ersatz<&plattform::Systray_ersetzen>;
 
 } // namespace plmk::testhilfen

@@ -1,7 +1,7 @@
 #pragma once
 // A system whose zone and zone database the test makes up: TZ, the link
 // /etc/localtime, /etc/timezone and the lines of "tzdata.zi" are what the
-// fields say. Zeitzonen_ersetzen puts it in place for a scope.
+// fields say. Zeitzonen_Ersatz puts it in place for a scope.
 
 #include "ersatz.h"
 #include "zeitzonenquelle.h"
@@ -17,6 +17,6 @@ public:
     QStringList zonenliste() const override { return zeilen; }
 };
 
-using Zeitzonen_ersetzen = Ersatz<plattform::Zeitzonenquelle, &plattform::Zeitzonen_ersetzen>;
+using Zeitzonen_Ersatz = Ersatz<&plattform::Zeitzonen_ersetzen>;
 
 } // namespace plmk::testhilfen

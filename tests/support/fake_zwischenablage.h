@@ -1,6 +1,6 @@
 #pragma once
 // A clipboard that keeps every picture put on it, in order.
-// Zwischenablage_ersetzen puts it in place for a scope.
+// Zwischenablage_Ersatz puts it in place for a scope.
 
 #include "ersatz.h"
 #include "zwischenablage.h"
@@ -16,6 +16,6 @@ public:
     void bild_setzen(const QImage& bild) override { bilder.append(bild); }
 };
 
-using Zwischenablage_ersetzen = Ersatz<plattform::Zwischenablage, &plattform::Zwischenablage_ersetzen>;
+using Zwischenablage_Ersatz = Ersatz<&plattform::Zwischenablage_ersetzen>;
 
 } // namespace plmk::testhilfen

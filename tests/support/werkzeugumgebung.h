@@ -2,16 +2,16 @@
 // What the window tests of the timing tools run in: the test clock and a
 // silent sound device, in place for as long as the test object lives.
 
-#include "medienhilfen.h"
-#include "testuhr.h"
+#include "fake_klanggeraet.h"
+#include "fake_uhr.h"
 
 namespace plmk::testhilfen {
 
 struct Werkzeugumgebung {
-    Testuhr uhr;
-    Uhr_ersetzen uhr_ersatz{&uhr};
-    Stumm stumm;
-    Klaenge_ersetzt klang_ersatz{stumm};
+    Fake_Uhr uhr;
+    Uhr_Ersatz uhr_ersatz{&uhr};
+    Fake_Klanggeraet stumm;
+    Klanggeraet_Ersatz klang_ersatz{stumm};
 };
 
 } // namespace plmk::testhilfen

@@ -96,10 +96,10 @@ Tool_CD_Player::Tool_CD_Player() : Modulfenster(QStringLiteral("Tool_CD_Player")
     m_logik.Display_Show_Modus = [this] { Display_Show_Modus(); };
     m_logik.Button_Status_anzeigen = [this] { Button_Status_anzeigen(); };
     m_logik.CD_Text = [] {
-        plattform::Cdlaufwerk& lw = plattform::Cd_Laufwerk();
+        plattform::Cdlaufwerk& lw = plattform::Programm_Cdlaufwerk();
         return CD_Text_fuer_Speicher(lw.cd_text_titel(), lw.cd_text_disc().titel);
     };
-    m_logik.CD_Text_Interpret = [] { return plattform::Cd_Laufwerk().cd_text_disc().interpret; };
+    m_logik.CD_Text_Interpret = [] { return plattform::Programm_Cdlaufwerk().cd_text_disc().interpret; };
 
     laden(); // log, texts (the display needs them), skin
 

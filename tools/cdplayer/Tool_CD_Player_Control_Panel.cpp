@@ -114,7 +114,7 @@ void Tool_CD_Player_Control_Panel::anzeigen()
                  .arg(l.iTracks)
                  .arg(l.iTrack)
                  .arg(l.lTotalLength)
-                 .arg(plattform::Cd_Laufwerk().stand().position_ms)
+                 .arg(plattform::Programm_Cdlaufwerk().stand().position_ms)
                  .arg(ende)
                  .arg(l.playlist.Playlist_Pos);
     werte << QStringLiteral("mixer %1   left %2 right %3 of %4   volume %5 %   L %6 % R %7 %   Mode_Mute %8")

@@ -30,7 +30,7 @@ int Prozent_runden(double ganzes, double teil)
 
 plattform::Cd_Mischer& CD_Mixer_Logik::Linie()
 {
-    return plattform::Cd_Mischer_holen();
+    return plattform::Programm_Cd_Mischer();
 }
 
 bool CD_Mixer_Logik::Linie_da()

@@ -269,7 +269,7 @@ void Anrufliste::Eintrag_einfuegen(const QString& nummer, const QString& msn, qi
 {
     const bool war_leer = m_eintraege.isEmpty();
     const int vorher = m_index + 1; // the old current entry moves down by one
-    const QDateTime t = zeit.isValid() ? zeit.toLocalTime() : plattform::Programmuhr().jetzt();
+    const QDateTime t = zeit.isValid() ? zeit.toLocalTime() : plattform::Programm_Uhr().jetzt();
 
     Anruf a;
     if (nummer != u"0")

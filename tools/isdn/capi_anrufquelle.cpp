@@ -62,7 +62,7 @@ bool Capi_Anrufquelle::Capi_Anmelden()
 {
     if (!m_registriert) {
         quint32 id = 0;
-        const quint32 r = plattform::Capi().registrieren(Puffergroesse, Verbindungen, Datenbloecke, Blockgroesse, &id);
+        const quint32 r = plattform::Programm_Capi().registrieren(Puffergroesse, Verbindungen, Datenbloecke, Blockgroesse, &id);
         if (r != plattform::capi_wert::Kein_Fehler) {
             // No library or no driver is the common case on a machine
             // without ISDN; anything else is the driver's refusal.
@@ -92,13 +92,13 @@ bool Capi_Anrufquelle::freigeben()
     if (!m_registriert)
         return false;
     m_registriert = false;
-    plattform::Capi().freigeben(m_appl_id);
+    plattform::Programm_Capi().freigeben(m_appl_id);
     return true;
 }
 
 void Capi_Anrufquelle::senden(const QByteArray& n)
 {
-    const quint32 r = plattform::Capi().nachricht_senden(m_appl_id, n);
+    const quint32 r = plattform::Programm_Capi().nachricht_senden(m_appl_id, n);
     if (r != plattform::capi_wert::Kein_Fehler)
         Debug_Eintrag(Fenster, QStringLiteral("CAPI: message not taken (%1): %2").arg(hex(r), QString::fromLatin1(n.toHex(' '))));
 }
@@ -116,7 +116,7 @@ bool Capi_Anrufquelle::Get_Capi_Message()
     if (!m_registriert)
         return false;
     QByteArray n;
-    if (plattform::Capi().nachricht_holen(m_appl_id, &n) != plattform::capi_wert::Kein_Fehler)
+    if (plattform::Programm_Capi().nachricht_holen(m_appl_id, &n) != plattform::capi_wert::Kein_Fehler)
         return false;
 
     capi::Kopf kopf;
@@ -202,7 +202,7 @@ void Capi_Anrufquelle::anruf(const QByteArray& n, quint16 nummer)
     m_letzte_plci = plci;
     m_parametertext = c.parametertext;
     if (f == capi::Lesefehler::Keiner)
-        emit anruf_kommt(plci, c.nummern.anrufer, c.nummern.msn, plattform::Programmuhr().jetzt());
+        emit anruf_kommt(plci, c.nummern.anrufer, c.nummern.msn, plattform::Programm_Uhr().jetzt());
     else
         verwerfen(n, capi::Lesefehler_Text(f));
     // Ring on, and leave the call to the telephones.

@@ -207,7 +207,7 @@ void Tool_Screenshot::fertig(const QImage& bild, plattform::Portalstatus status)
 void Tool_Screenshot::aufnahme_uebernehmen(const QImage& bild)
 {
     m_aufnahme = bild;
-    const QDateTime jetzt = plattform::Programmuhr().jetzt();
+    const QDateTime jetzt = plattform::Programm_Uhr().jetzt();
     m_tooltip = Thumbnail_Tooltip(text("cmd_Anzeigen.ToolTipText_Hoehe_mal_Breite"), bild.size(),
                                   Kurzes_Datum(jetzt.date()), Lange_Zeit(jetzt.time()));
     const int y = Neue_Hoehe_Display(bild.width(), bild.height());

@@ -30,7 +30,7 @@
 #include "Mod_Gebietsschema.h"
 #include "Main_SplashScreen.h"
 #include "Mod_Main_Einstellungen.h"
-#include "cdhilfen.h"
+#include "fake_cdlaufwerk.h"
 #include "fake_dialoge.h"
 #include "fake_systray.h"
 #include "fensterhilfen.h"
@@ -299,19 +299,19 @@ struct Befund {
 // opens it.
 struct Nebenfenster {
     const char* name;
-    void (*oeffnen)(Befund&, Testuhr&);
+    void (*oeffnen)(Befund&, Fake_Uhr&);
 };
 
 // The CD player switched on with a disc of twelve tracks in the test drive;
 // oeffnen opens one of its windows, which is checked while the disc is in.
 void mit_cd_player(const std::function<void(Tool_CD_Player*)>& oeffnen)
 {
-    Test_Cdlaufwerk laufwerk;
+    Fake_Cdlaufwerk laufwerk;
     QList<qint64> starts;
     for (int i = 0; i < 12; ++i)
         starts.append(i * 13500);
     laufwerk.einlegen(Testdisc(starts, 12 * 13500));
-    Cdlaufwerk_ersetzt ersatz{laufwerk};
+    Cdlaufwerk_Ersatz ersatz{laufwerk};
     auto* p = new Tool_CD_Player;
     p->aktivieren();
     kind<QPushButton>(p->container(), "cmdAn")->click();
@@ -336,7 +336,7 @@ Tool_Screenshot* mit_aufnahme()
 void mit_anrufen(void (*pruefen)(Befund&, Tool_ISDN_Monitor&), Befund& b)
 {
     Fake_Systray tray;
-    Tray_ersetzen ersatz{&tray};
+    Systray_Ersatz ersatz{&tray};
     auto* m = new Tool_ISDN_Monitor;
     m->liste().Neuer_Anruf(1, QStringLiteral("0"), QStringLiteral("4567"));
     m->liste().Neuer_Anruf(2, QStringLiteral("030123456789"), QStringLiteral("45678"));
@@ -347,48 +347,48 @@ void mit_anrufen(void (*pruefen)(Befund&, Tool_ISDN_Monitor&), Befund& b)
 }
 
 const Nebenfenster nebenfenster[] = {
-    {"translation", [](Befund& b, Testuhr&) {
+    {"translation", [](Befund& b, Fake_Uhr&) {
          V::Uebersetzungsmodus = true; // "/translate": the main window opens it as it loads
          Hauptfenster_holen();
          b.fenster("Main_Uebersetzung");
      }},
-    {"debug", [](Befund& b, Testuhr&) {
+    {"debug", [](Befund& b, Fake_Uhr&) {
          V::Debugmodus = true; // "/debug"
          Hauptfenster_holen();
          b.fenster("Main_Debug");
      }},
-    {"about", [](Befund& b, Testuhr&) {
+    {"about", [](Befund& b, Fake_Uhr&) {
          Hauptfenster_holen()->show();
          if (b.menue("mnuInfoUeberpellmarktoolbox"))
              b.fenster("Main_Info");
      }},
-    {"splash", [](Befund& b, Testuhr&) {
+    {"splash", [](Befund& b, Fake_Uhr&) {
          (new Main_SplashScreen(QStringLiteral("526"), [] {}))->show();
          b.fenster("Main_SplashScreen");
      }},
-    {"exit question", [](Befund& b, Testuhr&) {
+    {"exit question", [](Befund& b, Fake_Uhr&) {
          Hauptfenster_holen()->show();
          if (b.menue("mnuBeenden"))
              b.fenster("Main_Beenden_Msgbox");
      }},
-    {"message", [](Befund& b, Testuhr& uhr) {
+    {"message", [](Befund& b, Fake_Uhr& uhr) {
          // The date tool tells that the clock may not be set.
          uhr.verweigern = true;
          auto* d = new Tool_Datum;
          if (b.klicken(d, "cmd_TagPlus"))
              b.fenster("Tool_Datum_Msgbox");
      }},
-    {"alarm input", [](Befund& b, Testuhr&) {
+    {"alarm input", [](Befund& b, Fake_Uhr&) {
          auto* a = new Tool_Alarm;
          if (b.klicken(a, "cmd_Meldung"))
              b.fenster("Tool_Alarm_Input");
      }},
-    {"countdown input", [](Befund& b, Testuhr&) {
+    {"countdown input", [](Befund& b, Fake_Uhr&) {
          auto* c = new Tool_Countdown;
          if (b.klicken(c, "cmd_Meldung"))
              b.fenster("Tool_Countdown_Input");
      }},
-    {"alarm message", [](Befund& b, Testuhr& uhr) {
+    {"alarm message", [](Befund& b, Fake_Uhr& uhr) {
          // With the language's default message, and with none.
          for (const QString& meldung : {QString(), QStringLiteral("---")}) {
              if (!meldung.isEmpty())
@@ -405,7 +405,7 @@ const Nebenfenster nebenfenster[] = {
              delete a;
          }
      }},
-    {"countdown message", [](Befund& b, Testuhr& uhr) {
+    {"countdown message", [](Befund& b, Fake_Uhr& uhr) {
          auto* c = new Tool_Countdown;
          for (int i = 0; i < 10; ++i)
              b.klicken(c, "cmd_SekundePlus");
@@ -414,7 +414,7 @@ const Nebenfenster nebenfenster[] = {
          c->Timer_Countdown_Timer();
          b.fenster("Tool_Countdown_Msgbox");
      }},
-    {"three-month calendar", [](Befund& b, Testuhr&) {
+    {"three-month calendar", [](Befund& b, Fake_Uhr&) {
          auto* k = new Tool_Kalender;
          QTest::mouseDClick(kind(k, "Kalender_Label(20)"), Qt::LeftButton);
          QWidget* f = b.fenster("Tool_Kalender_3MK", QStringLiteral("closed"));
@@ -426,26 +426,26 @@ const Nebenfenster nebenfenster[] = {
                  b.pruefen(f, QStringLiteral("size %1").arg(groesse));
          }
      }},
-    {"three-month filter", [](Befund& b, Testuhr&) {
+    {"three-month filter", [](Befund& b, Fake_Uhr&) {
          auto* k = new Tool_Kalender;
          QTest::mouseDClick(kind(k, "Kalender_Label(20)"), Qt::LeftButton);
          QWidget* f = offenes_fenster(QStringLiteral("Tool_Kalender_3MK"));
          if (f && b.klicken(f, "cmdTBar") && b.klicken(f, "cmdFilterEdit"))
              b.fenster("Tool_Kalender_3MK_Filter");
      }},
-    {"screenshot view", [](Befund& b, Testuhr&) {
+    {"screenshot view", [](Befund& b, Fake_Uhr&) {
          if (b.klicken(mit_aufnahme(), "cmd_Anzeigen"))
              b.fenster("Tool_Screenshot_Anzeigen");
      }},
-    {"screenshot print", [](Befund& b, Testuhr&) {
+    {"screenshot print", [](Befund& b, Fake_Uhr&) {
          if (b.klicken(mit_aufnahme(), "cmd_Drucken"))
              b.fenster("Tool_Screenshot_Drucken");
      }},
-    {"screenshot clipboard", [](Befund& b, Testuhr&) {
+    {"screenshot clipboard", [](Befund& b, Fake_Uhr&) {
          if (b.klicken(mit_aufnahme(), "cmd_Kopieren"))
              b.fenster("Tool_Screenshot_Msgbox_Zwischenablage");
      }},
-    {"CD player playing", [](Befund& b, Testuhr&) {
+    {"CD player playing", [](Befund& b, Fake_Uhr&) {
          mit_cd_player([&](Tool_CD_Player* p) {
              QWidget* panel = p->container();
              panel->setParent(nullptr);
@@ -456,26 +456,26 @@ const Nebenfenster nebenfenster[] = {
              b.pruefen(panel, QStringLiteral("balance"));
          });
      }},
-    {"CD information", [](Befund& b, Testuhr&) {
+    {"CD information", [](Befund& b, Fake_Uhr&) {
          mit_cd_player([&](Tool_CD_Player* p) {
              if (b.klicken(p->container(), "cmdCDInfo"))
                  b.fenster("Tool_CD_Player_CD_Info");
          });
      }},
-    {"CD program", [](Befund& b, Testuhr&) {
+    {"CD program", [](Befund& b, Fake_Uhr&) {
          mit_cd_player([&](Tool_CD_Player* p) {
              if (auto* a = p->findChild<QAction*>(QStringLiteral("mnuCD_Player_cmd_Program_edit")))
                  a->trigger();
              b.fenster("Tool_CD_Player_Program");
          });
      }},
-    {"call window", [](Befund& b, Testuhr&) {
+    {"call window", [](Befund& b, Fake_Uhr&) {
          mit_anrufen([](Befund& b, Tool_ISDN_Monitor&) {
              if (QWidget* f = b.fenster("Tool_ISDN_Monitor_Anruf", QStringLiteral("newest")); f && b.klicken(f, "cmd_Vor"))
                  b.pruefen(f, QStringLiteral("older"));
          }, b);
      }},
-    {"call list delete question", [](Befund& b, Testuhr&) {
+    {"call list delete question", [](Befund& b, Fake_Uhr&) {
          mit_anrufen([](Befund& b, Tool_ISDN_Monitor& m) {
              m.Loeschen_fragen(true);
              b.fenster("Tool_ISDN_Monitor_Loeschen_Msgbox", QStringLiteral("one"));
@@ -483,7 +483,7 @@ const Nebenfenster nebenfenster[] = {
              b.fenster("Tool_ISDN_Monitor_Loeschen_Msgbox", QStringLiteral("all"));
          }, b);
      }},
-    {"phonebook", [](Befund& b, Testuhr&) {
+    {"phonebook", [](Befund& b, Fake_Uhr&) {
          mit_anrufen([](Befund& b, Tool_ISDN_Monitor& m) {
              m.Telefonbuch_zeigen();
              QWidget* f = b.fenster("Tool_ISDN_Monitor_Telefonbuch", QStringLiteral("normal"));
@@ -500,7 +500,7 @@ const Nebenfenster nebenfenster[] = {
              b.fenster("Tool_ISDN_Monitor_Msgbox", QStringLiteral("duplicate"));
          }, b);
      }},
-    {"call source", [](Befund& b, Testuhr&) {
+    {"call source", [](Befund& b, Fake_Uhr&) {
          mit_anrufen([](Befund& b, Tool_ISDN_Monitor& m) {
              m.Quelle_Fenster_zeigen();
              QWidget* f = b.fenster("Tool_ISDN_Monitor_Quelle", QStringLiteral("ISDN"));
@@ -512,7 +512,7 @@ const Nebenfenster nebenfenster[] = {
                  b.pruefen(f, QStringLiteral("bad address"));
          }, b);
      }},
-    {"zone chooser", [](Befund& b, Testuhr& uhr) {
+    {"zone chooser", [](Befund& b, Fake_Uhr& uhr) {
          // A chosen zone with summer time beside the system's, in either
          // season, so both show their transition dates.
          Einstellung_setzen(QStringLiteral("Tool_Weltzeituhr"), QStringLiteral("Zeitzone"),
@@ -812,7 +812,7 @@ private slots:
         umgebung.uhr.zeit = utc(2025, 7, 15, 10);
         TZ_setzen tz(QByteArray("Europe/Berlin"));
         Fake_Dialoge dialoge;
-        Dialog_ersetzen dialog_ersatz(&dialoge); // no real file or print dialog
+        Dialoge_Ersatz dialog_ersatz(&dialoge); // no real file or print dialog
         programm_frisch();
         Gebietsschema_ermitteln(locale, {});
         Sprache_setzen(sprache);
@@ -849,7 +849,7 @@ private slots:
         umgebung.uhr.zeit = utc(2025, 7, 15, 10);
         TZ_setzen tz(QByteArray("Europe/Berlin"));
         Fake_Dialoge dialoge;
-        Dialog_ersetzen dialog_ersatz(&dialoge);
+        Dialoge_Ersatz dialog_ersatz(&dialoge);
         programm_frisch();
         Sprache_setzen(sprache);
 
@@ -897,7 +897,7 @@ private slots:
         umgebung.uhr.zeit = utc(2025, 7, 15, 10);
         TZ_setzen tz(QByteArray("Europe/Berlin"));
         Fake_Dialoge dialoge;
-        Dialog_ersetzen dialog_ersatz(&dialoge);
+        Dialoge_Ersatz dialog_ersatz(&dialoge);
         programm_frisch();
         Sprache_setzen(QStringLiteral("Englisch"));
 
@@ -954,7 +954,7 @@ private slots:
         umgebung.uhr.zeit = utc(2025, 7, 15, 10);
         TZ_setzen tz(QByteArray("Europe/Berlin"));
         Fake_Dialoge dialoge;
-        Dialog_ersetzen dialog_ersatz(&dialoge);
+        Dialoge_Ersatz dialog_ersatz(&dialoge);
         programm_frisch();
         Sprache_setzen(QStringLiteral("Englisch"));
         wahlfenster[fall].fall(Qt::Key(taste), dialoge);
@@ -983,7 +983,7 @@ private slots:
         umgebung.uhr.zeit = utc(2025, 7, 15, 10);
         TZ_setzen tz(QByteArray("Europe/Berlin"));
         Fake_Dialoge dialoge;
-        Dialog_ersetzen dialog_ersatz(&dialoge);
+        Dialoge_Ersatz dialog_ersatz(&dialoge);
         programm_frisch();
         Sprache_setzen(QStringLiteral("Englisch"));
         // Opened as the main window loads, before it shows: on their own.

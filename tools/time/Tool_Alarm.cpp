@@ -140,7 +140,7 @@ void Tool_Alarm::Eingabe_Meldung_ok(const QString& text)
 
 void Tool_Alarm::Timer_Alarm_Timer()
 {
-    if (m_alarm.pruefen(plattform::Programmuhr().jetzt()))
+    if (m_alarm.pruefen(plattform::Programm_Uhr().jetzt()))
         ausloesen();
 }
 

@@ -86,7 +86,7 @@ void Tool_Datum::Datum_anzeigen()
 {
     if (!m_datum)
         return;
-    const QDate heute = plattform::Programmuhr().jetzt().date();
+    const QDate heute = plattform::Programm_Uhr().jetzt().date();
     m_wochentag->setText(datum::Wochentagsname(heute));
     m_kalenderwoche->setText(datum::Wochenzeile(Kalenderwoche(heute), m_bezeichner_kw, Mod_Variablen::Sprache));
     m_tage->setText(datum::Tage_text(heute));
@@ -95,7 +95,7 @@ void Tool_Datum::Datum_anzeigen()
 
 void Tool_Datum::datum_setzen(datum::Schritt schritt)
 {
-    plattform::Uhr& uhr = plattform::Programmuhr();
+    plattform::Uhr& uhr = plattform::Programm_Uhr();
     const QDateTime jetzt = uhr.jetzt();
     const QDate ziel = datum::Datum_schritt(jetzt.date(), schritt);
     if (!ziel.isValid())

@@ -30,7 +30,7 @@ constexpr std::array<const char*, 7> kopfnamen = {"Kalender_Label_MO", "Kalender
 
 QDate heute()
 {
-    return plattform::Programmuhr().jetzt().date();
+    return plattform::Programm_Uhr().jetzt().date();
 }
 
 // The display's separator line, drawn in the display text colour.

@@ -36,7 +36,7 @@ constexpr int titelleiste = 345;
 
 QDate heute()
 {
-    return plattform::Programmuhr().jetzt().date();
+    return plattform::Programm_Uhr().jetzt().date();
 }
 
 void vordergrund(QWidget* w, const QColor& farbe)

@@ -324,12 +324,12 @@ void Tool_Uhrzeit::Zeitzone_anzeigen()
 
 void Tool_Uhrzeit::zeit_zeigen()
 {
-    m_zeit->setText(Lange_Zeit(plattform::Programmuhr().jetzt().time()));
+    m_zeit->setText(Lange_Zeit(plattform::Programm_Uhr().jetzt().time()));
 }
 
 void Tool_Uhrzeit::Zeit_Tick()
 {
-    const QTime jetzt = plattform::Programmuhr().jetzt().time();
+    const QTime jetzt = plattform::Programm_Uhr().jetzt().time();
     m_zeit->setText(Lange_Zeit(jetzt));
     // Each tick is aimed just past the next whole second of the program's clock.
     m_timer_zeit->setInterval(Takt_bis_zur_naechsten_Sekunde(jetzt));
@@ -350,7 +350,7 @@ void Tool_Uhrzeit::Analoguhr_zeichnen()
             z->show();
         container()->unsetCursor();
     }
-    const QTime jetzt = plattform::Programmuhr().jetzt().time();
+    const QTime jetzt = plattform::Programm_Uhr().jetzt().time();
     const Zifferblatt blatt = Zifferblatt_berechnen(jetzt, m_mitte_x, m_mitte_y, m_einheit);
     m_analog->zeichnen(blatt);
     m_analog->raise();
@@ -361,7 +361,7 @@ void Tool_Uhrzeit::Analoguhr_zeichnen()
 
 void Tool_Uhrzeit::verstellen(Zeiteinheit einheit, int schritt)
 {
-    plattform::Uhr& uhr = plattform::Programmuhr();
+    plattform::Uhr& uhr = plattform::Programm_Uhr();
     const QDateTime jetzt = uhr.jetzt();
     // Same date, one unit changed; the fraction of the second is kept so the
     // display's tick stays on the second.

@@ -163,7 +163,7 @@ void Tool_Weltzeituhr::Weltzeituhr_starten()
 {
     m_auswahl.laden(&Zeitzonen_auflisten);
     m_gestartet = true;
-    const QDateTime jetzt = plattform::Programmuhr().jetzt();
+    const QDateTime jetzt = plattform::Programm_Uhr().jetzt();
     Systemzone_erfassen(1, jetzt);
     Zeitzone_auswerten(m_auswahl.zone, false, jetzt);
     Weltzeituhr_anzeigen();
@@ -213,7 +213,7 @@ void Tool_Weltzeituhr::Weltzeituhr_anzeigen()
 
 void Tool_Weltzeituhr::Timer_Tick()
 {
-    const QDateTime jetzt = plattform::Programmuhr().jetzt();
+    const QDateTime jetzt = plattform::Programm_Uhr().jetzt();
     // Summer time beginning or ending in either zone, or another system zone,
     // changes the difference: evaluate both zones again.
     const QString system = Systemzone_id();

@@ -25,7 +25,7 @@ void Startknopf::zeigen(bool laeuft, QPushButton* knopf) const
 
 qint64 Zaehler_jetzt_ms()
 {
-    return plattform::Programmuhr().monoton_ms();
+    return plattform::Programm_Uhr().monoton_ms();
 }
 
 QTimer* Sekundentakt(QObject* eltern, const char* name)

@@ -346,7 +346,7 @@ Zonendaten& Zonendaten_slot(int slot)
 
 bool Zeitzone_auswerten(const QString& name, bool vorschau)
 {
-    return Zeitzone_auswerten(name, vorschau, plattform::Programmuhr().jetzt());
+    return Zeitzone_auswerten(name, vorschau, plattform::Programm_Uhr().jetzt());
 }
 
 bool Zeitzone_auswerten(const QString& name, bool vorschau, const QDateTime& jetzt)
@@ -364,7 +364,7 @@ bool Zeitzone_auswerten(const QString& name, bool vorschau, const QDateTime& jet
 
 bool Systemzone_erfassen(int slot)
 {
-    return Systemzone_erfassen(slot, plattform::Programmuhr().jetzt());
+    return Systemzone_erfassen(slot, plattform::Programm_Uhr().jetzt());
 }
 
 bool Systemzone_erfassen(int slot, const QDateTime& jetzt)
@@ -421,7 +421,7 @@ QString Unterschied_Text(int offset)
 
 QDateTime Zeit_in_Zone(int offset)
 {
-    return Zeit_in_Zone(offset, plattform::Programmuhr().jetzt());
+    return Zeit_in_Zone(offset, plattform::Programm_Uhr().jetzt());
 }
 
 QDateTime Zeit_in_Zone(int offset, const QDateTime& jetzt)

@@ -2,7 +2,7 @@
 
 #include "Mod_Gebietsschema.h"
 #include "Mod_Variablen.h"
-#include "testuhr.h"
+#include "fake_uhr.h"
 
 #include <QtTest>
 
@@ -19,9 +19,9 @@ private slots:
     void debug_line_carries_the_program_clock_time()
     {
         Mod_Variablen::Debugmodus = true;
-        Testuhr uhr;
+        Fake_Uhr uhr;
         uhr.zeit = QDateTime(QDate(2025, 6, 10), QTime(3, 7, 9));
-        Uhr_ersetzen ersatz(&uhr);
+        Uhr_Ersatz ersatz(&uhr);
         Debug_Eintrag(QStringLiteral("Tool_Alarm"), QStringLiteral("Form_Load"));
         uhr.weiter(3600 * 1000);
         Debug_Eintrag(QStringLiteral("Tool_Datum"), QStringLiteral("Form_Load"));

@@ -7,7 +7,7 @@
 #include "Mod_Variablen.h"
 #include "pfade.h"
 #include "Mod_Main_Einstellungen.h"
-#include "medienhilfen.h"
+#include "fake_klanggeraet.h"
 #include "fenstertest.h"
 #include "pulse_medien.h"
 #include "pulse_verbindung.h"
@@ -25,7 +25,7 @@
 
 using namespace plmk;
 using plattform::Medienbefehl;
-using testhilfen::Stumm;
+using testhilfen::Fake_Klanggeraet;
 using A = plattform::Medienbefehl::Art;
 
 namespace {
@@ -59,8 +59,8 @@ class TstMedia : public QObject {
     Q_OBJECT
 
 private:
-    Stumm m_stumm;
-    testhilfen::Klaenge_ersetzt m_ersatz{m_stumm};
+    Fake_Klanggeraet m_stumm;
+    testhilfen::Klanggeraet_Ersatz m_ersatz{m_stumm};
 
 private slots:
     void initTestCase()

@@ -8,7 +8,7 @@
 #include "Tool_CD_Player_Program.h"
 #include "cd_werte.h"
 #include "cd_fall.h"
-#include "cdhilfen.h"
+#include "fake_cdlaufwerk.h"
 #include "fake_cd_mischer.h"
 #include "fake_dialoge.h"
 #include "fensterhilfen.h"
@@ -47,7 +47,7 @@ plattform::Cd_Inhalt disc(int n)
 }
 
 // A drive whose disc carries titles.
-class Laufwerk_mit_Titeln : public Test_Cdlaufwerk {
+class Laufwerk_mit_Titeln : public Fake_Cdlaufwerk {
 public:
     QStringList titel;
     Disc_Text disc;
@@ -610,7 +610,7 @@ private slots:
         QFETCH(QString, eintrag);
         QFETCH(bool, waehlen);
         Fake_Dialoge dialoge;
-        Dialog_ersetzen ersatz{dialoge};
+        Dialoge_Ersatz ersatz{dialoge};
         const QString cue = m_fall->ordner().filePath(QStringLiteral("disc.cue"));
         if (waehlen)
             dialoge.antworten << cue;

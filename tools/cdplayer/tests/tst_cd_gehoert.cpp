@@ -10,7 +10,7 @@
 #include "cd_geraet.h"
 #include "cd_wiedergabe.h"
 #include "cd_fall.h"
-#include "cdhilfen.h"
+#include "fake_cdlaufwerk.h"
 #include "fake_cd_mischer.h"
 #include "fensterhilfen.h"
 #include "fenstertest.h"

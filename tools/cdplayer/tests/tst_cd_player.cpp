@@ -6,7 +6,7 @@
 
 #include "cd_player_logik.h"
 #include "cd_werte.h"
-#include "cdhilfen.h"
+#include "fake_cdlaufwerk.h"
 #include "fake_cd_mischer.h"
 #include "testhilfen.h"
 
@@ -48,10 +48,10 @@ class TstCdPlayer : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_ordner;
-    std::unique_ptr<Test_Cdlaufwerk> m_lw;
-    std::unique_ptr<Cdlaufwerk_ersetzt> m_lw_ersatz;
+    std::unique_ptr<Fake_Cdlaufwerk> m_lw;
+    std::unique_ptr<Cdlaufwerk_Ersatz> m_lw_ersatz;
     Fake_Cd_Mischer m_linie;
-    std::unique_ptr<Cd_Mischer_ersetzt> m_linie_ersatz;
+    std::unique_ptr<Cd_Mischer_Ersatz> m_linie_ersatz;
     plattform::Medienrouter m_router;
     plattform::Medienrekorder m_rekorder{&m_router};
 
@@ -91,11 +91,11 @@ private slots:
         pfade::datenordner_bereitstellen();
         Mod_Variablen::zuruecksetzen();
         Mod_Variablen::Benutzerprofil = QStringLiteral("test");
-        m_lw = std::make_unique<Test_Cdlaufwerk>();
+        m_lw = std::make_unique<Fake_Cdlaufwerk>();
         m_lw->einlegen(disc_a());
-        m_lw_ersatz = std::make_unique<Cdlaufwerk_ersetzt>(*m_lw);
+        m_lw_ersatz = std::make_unique<Cdlaufwerk_Ersatz>(*m_lw);
         m_linie = Fake_Cd_Mischer{};
-        m_linie_ersatz = std::make_unique<Cd_Mischer_ersetzt>(m_linie);
+        m_linie_ersatz = std::make_unique<Cd_Mischer_Ersatz>(m_linie);
         m_rekorder.leeren();
     }
 

@@ -8,7 +8,7 @@
 #include "cd_playlist.h"
 #include "cd_programm.h"
 #include "cd_werte.h"
-#include "cdhilfen.h"
+#include "fake_cdlaufwerk.h"
 #include "fake_cd_mischer.h"
 
 #include <QtTest>
@@ -442,7 +442,7 @@ private slots:
         QFETCH(int, neu_rechts);
         QFETCH(QList<int>, gelesen);
         Fake_Cd_Mischer linie;
-        Cd_Mischer_ersetzt ersatz{linie};
+        Cd_Mischer_Ersatz ersatz{linie};
         linie.werte = {links, rechts};
         CD_Mixer_Logik m;
         m.Volume_lesen();
@@ -482,7 +482,7 @@ private slots:
     void mixer_texts()
     {
         Fake_Cd_Mischer linie;
-        Cd_Mischer_ersetzt ersatz{linie};
+        Cd_Mischer_Ersatz ersatz{linie};
         CD_Mixer_Logik m;
         const CD_Mixer_Texte deutsch;
         linie.werte = {40000, 30000};

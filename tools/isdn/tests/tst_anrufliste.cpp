@@ -10,7 +10,7 @@
 #include "Mod_Sprache.h"
 #include "Mod_Variablen.h"
 #include "testhilfen.h"
-#include "testuhr.h"
+#include "fake_uhr.h"
 
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>
@@ -63,8 +63,8 @@ class TstAnrufliste : public QObject {
 
     QTemporaryDir m_dir;
     Telefonbuecher m_buch;
-    testhilfen::Testuhr m_uhr;
-    testhilfen::Uhr_ersetzen m_uhr_ersatz{&m_uhr};
+    testhilfen::Fake_Uhr m_uhr;
+    testhilfen::Uhr_Ersatz m_uhr_ersatz{&m_uhr};
 
     QString log() const { return m_dir.filePath(QStringLiteral("isdn.log")); }
 

@@ -5,8 +5,8 @@
 #include "capi_anrufquelle.h"
 #include "capi_nachrichten.h"
 #include "capi_skript.h"
-#include "capihilfen.h"
-#include "testuhr.h"
+#include "fake_capi.h"
+#include "fake_uhr.h"
 
 #include "Mod_Sprache.h"
 
@@ -66,8 +66,8 @@ struct Mitschrift {
 
 class Tst_Capi_Anrufquelle : public QObject {
     Q_OBJECT
-    Testuhr uhr;
-    Uhr_ersetzen uhr_ersatz{&uhr};
+    Fake_Uhr uhr;
+    Uhr_Ersatz uhr_ersatz{&uhr};
 
 private slots:
     void initTestCase()
@@ -78,9 +78,9 @@ private slots:
 
     void switching_on_registers_once_and_listens()
     {
-        Test_Capi capi;
+        Fake_Capi capi;
         capi.appl_id = 0x0203;
-        Capi_ersetzt ersatz{capi};
+        Capi_Ersatz ersatz{capi};
         Capi_Anrufquelle quelle;
         Mitschrift m{quelle};
         QVERIFY(!quelle.laeuft());
@@ -122,8 +122,8 @@ private slots:
 
     void the_application_is_released_when_the_source_goes()
     {
-        Test_Capi capi;
-        Capi_ersetzt ersatz{capi};
+        Fake_Capi capi;
+        Capi_Ersatz ersatz{capi};
         {
             Capi_Anrufquelle quelle;
             quelle.starten();
@@ -150,9 +150,9 @@ private slots:
     {
         QFETCH(bool, null_backend);
         QFETCH(quint32, ergebnis);
-        Test_Capi capi;
+        Fake_Capi capi;
         capi.registrier_ergebnis = ergebnis;
-        Capi_ersetzt ersatz{null_backend ? &plattform::Null_Capi() : static_cast<plattform::Capi_Treiber*>(&capi)};
+        Capi_Ersatz ersatz{null_backend ? &plattform::Null_Capi() : static_cast<plattform::Capi_Treiber*>(&capi)};
         capi.eingang << hx("0e00 0100 04 82 0100 01010000 9034");
         Capi_Anrufquelle quelle;
         Mitschrift m{quelle};
@@ -174,8 +174,8 @@ private slots:
 
     void no_controller_stops_the_poll()
     {
-        Test_Capi capi;
-        Capi_ersetzt ersatz{capi};
+        Fake_Capi capi;
+        Capi_Ersatz ersatz{capi};
         Capi_Anrufquelle quelle;
         quelle.starten();
         capi.eingang << hx("0e00 0100 05 81 0100 01000000 0220");
@@ -244,8 +244,8 @@ private slots:
     void every_message_gets_its_answer()
     {
         QFETCH(QByteArray, nachricht);
-        Test_Capi capi;
-        Capi_ersetzt ersatz{capi};
+        Fake_Capi capi;
+        Capi_Ersatz ersatz{capi};
         Capi_Anrufquelle quelle;
         Mitschrift m{quelle};
         quelle.starten();
@@ -262,8 +262,8 @@ private slots:
 
     void one_message_per_poll()
     {
-        Test_Capi capi;
-        Capi_ersetzt ersatz{capi};
+        Fake_Capi capi;
+        Capi_Ersatz ersatz{capi};
         Capi_Anrufquelle quelle;
         quelle.starten();
         for (int i = 0; i < 3; ++i)
@@ -278,8 +278,8 @@ private slots:
     // each end belongs to its own call, not to the latest one.
     void overlapping_calls_keep_their_plcis()
     {
-        Test_Capi capi;
-        Capi_ersetzt ersatz{capi};
+        Fake_Capi capi;
+        Capi_Ersatz ersatz{capi};
         Capi_Anrufquelle quelle;
         Mitschrift m{quelle};
         quelle.starten();
@@ -316,7 +316,7 @@ private slots:
 7   end   none   0x34e6
 )"));
         QVERIFY2(skript.fehler().isEmpty(), qPrintable(skript.fehler().join(u'\n')));
-        Capi_ersetzt ersatz{skript};
+        Capi_Ersatz ersatz{skript};
         Capi_Anrufquelle quelle;
         Mitschrift m{quelle};
         uhr.setzen(QStringLiteral("2025-06-10T07:30:00"));
@@ -368,7 +368,7 @@ private slots:
     void a_script_that_refuses_the_registration_leaves_the_source_silent()
     {
         plattform::Capi_Skript skript(QStringLiteral("register 0x1009\n0 call a msn=1 from=2\n"));
-        Capi_ersetzt ersatz{skript};
+        Capi_Ersatz ersatz{skript};
         Capi_Anrufquelle quelle;
         Mitschrift m{quelle};
         QVERIFY(!quelle.starten());

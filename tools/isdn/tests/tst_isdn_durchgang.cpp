@@ -15,7 +15,7 @@
 #include "pfade.h"
 #include "pulse_mitschnitt.h"
 #include "testhilfen.h"
-#include "testuhr.h"
+#include "fake_uhr.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -78,10 +78,10 @@ QString laeufe(const QList<int>& t)
 class TstIsdnDurchgang : public QObject {
     Q_OBJECT
 
-    Testuhr m_uhr;
-    Uhr_ersetzen m_uhr_ersatz{&m_uhr};
+    Fake_Uhr m_uhr;
+    Uhr_Ersatz m_uhr_ersatz{&m_uhr};
     Fake_Systray m_tray;
-    Tray_ersetzen m_tray_ersatz{&m_tray};
+    Systray_Ersatz m_tray_ersatz{&m_tray};
 
 private slots:
     void initTestCase() { Fenstertest::anfang(); }
@@ -108,7 +108,7 @@ private slots:
         anlegen(skript, "2 call anna msn=4567 from=301234567 type=national\n"
                         "5 end  anna 0x3490\n");
         qputenv("PLMK_CAPI_SCRIPT", QFile::encodeName(skript));
-        auto* treiber = dynamic_cast<plattform::Capi_Skript*>(&plattform::Capi());
+        auto* treiber = dynamic_cast<plattform::Capi_Skript*>(&plattform::Programm_Capi());
         QVERIFY2(treiber, "PLMK_CAPI_SCRIPT did not choose the scripted adapter");
         QVERIFY(treiber->fehler().isEmpty());
         m_uhr.setzen(QStringLiteral("2025-06-10T07:30:00"));

@@ -15,7 +15,7 @@
 #include "Mod_Audio.h"
 #include "Mod_Main_Einstellungen.h"
 #include "Mod_Sprache.h"
-#include "capihilfen.h"
+#include "fake_capi.h"
 #include "fake_systray.h"
 #include "fensterhilfen.h"
 #include "fenstertest.h"
@@ -75,7 +75,7 @@ void klicken(const QWidget* fenster, const char* name)
 }
 
 // Lets the adapter's seconds pass, one poll each.
-void sekunden(Tool_ISDN_Monitor& m, Testuhr& uhr, int n)
+void sekunden(Tool_ISDN_Monitor& m, Fake_Uhr& uhr, int n)
 {
     auto* q = qobject_cast<Capi_Anrufquelle*>(m.quelle());
     QVERIFY(q);
@@ -96,9 +96,9 @@ class TstIsdnFenster : public QObject {
     Q_OBJECT
 
     Werkzeugumgebung m_umgebung;
-    Testuhr& m_uhr = m_umgebung.uhr;
+    Fake_Uhr& m_uhr = m_umgebung.uhr;
     Fake_Systray m_tray;
-    Tray_ersetzen m_tray_ersatz{&m_tray};
+    Systray_Ersatz m_tray_ersatz{&m_tray};
 
 private slots:
     void initTestCase() { Fenstertest::anfang(); }
@@ -134,7 +134,7 @@ private slots:
 11 call carl msn=4568 from=7654321
 )"));
         QVERIFY(skript.fehler().isEmpty());
-        Capi_ersetzt ersatz{skript};
+        Capi_Ersatz ersatz{skript};
 
         Tool_ISDN_Monitor m;
         QVERIFY(!m.ist_an());
@@ -229,7 +229,7 @@ private slots:
 8 end  anna  0x349A
 )"));
         QVERIFY(skript.fehler().isEmpty());
-        Capi_ersetzt ersatz{skript};
+        Capi_Ersatz ersatz{skript};
         Tool_ISDN_Monitor m;
         m.cmd_An_Click();
         sekunden(m, m_uhr, 5); // both ring (each alert's confirmation takes a poll)
@@ -280,11 +280,11 @@ private slots:
     // shown (a tray icon shown without one warns and shows nothing).
     void the_telephone_is_shown_with_its_picture()
     {
-        Tray_ersetzen echt{&plattform::Qt_Systray()};
+        Systray_Ersatz echt{&plattform::Qt_Systray()};
         QTest::failOnWarning(QRegularExpression(QStringLiteral("No Icon set")));
         plattform::Capi_Skript skript(QStringLiteral("1 call anna msn=4567 from=301234567\n"));
         QVERIFY(skript.fehler().isEmpty());
-        Capi_ersetzt ersatz{skript};
+        Capi_Ersatz ersatz{skript};
         Tool_ISDN_Monitor m;
         m.cmd_An_Click();
         sekunden(m, m_uhr, 2);
@@ -317,9 +317,9 @@ private slots:
         QFETCH(QString, adresse);
         QFETCH(quint32, registrierung);
         QFETCH(QString, hinweis);
-        Test_Capi capi;
+        Fake_Capi capi;
         capi.registrier_ergebnis = registrierung;
-        Capi_ersetzt ersatz{capi};
+        Capi_Ersatz ersatz{capi};
         Einstellung_setzen(QStringLiteral("Tool_ISDN_Monitor"), QStringLiteral("Anrufquelle"), quelle);
         Einstellung_setzen(QStringLiteral("Tool_ISDN_Monitor"), QStringLiteral("Router_Adresse"), adresse);
         Tool_ISDN_Monitor m;
@@ -338,8 +338,8 @@ private slots:
     // The switch is stored and comes back with the next start.
     void the_switch_survives_a_restart()
     {
-        Test_Capi capi;
-        Capi_ersetzt ersatz{capi};
+        Fake_Capi capi;
+        Capi_Ersatz ersatz{capi};
         {
             Tool_ISDN_Monitor m;
             QVERIFY(!m.ist_an());
@@ -366,8 +366,8 @@ private slots:
         schreiben(Anrufliste::Logdatei(), "C+-+3+-+6+-+2025+-+9+-+0+-+0+-+1+-+03+-+13456\r\n"
                                           "B+-+2+-+6+-+2025+-+8+-+0+-+0+-+1+-+02+-+13466\r\n"
                                           "A+-+1+-+6+-+2025+-+7+-+0+-+0+-+1+-+01+-+13456\r\n");
-        Test_Capi capi;
-        Capi_ersetzt ersatz{capi};
+        Fake_Capi capi;
+        Capi_Ersatz ersatz{capi};
         Tool_ISDN_Monitor m;
         QWidget* c = m.container();
         auto* liste = kind<QListView>(c, "Display_Anrufliste");
@@ -460,8 +460,8 @@ private slots:
         QFETCH(QByteArray, datei);
         schreiben(Telefonbuecher::Telefonbuchdatei(), "Bob +-+0302\r\n");
         schreiben(Telefonbuecher::MSN_Datei(), "Office +-+4567\r\n");
-        Test_Capi capi;
-        Capi_ersetzt ersatz{capi};
+        Fake_Capi capi;
+        Capi_Ersatz ersatz{capi};
         Tool_ISDN_Monitor m;
         m.cmd_An_Click();
         klicken(m.container(), "cmd_Telefonbuch");
@@ -496,8 +496,8 @@ private slots:
     void phonebook_edit_and_delete()
     {
         schreiben(Telefonbuecher::Telefonbuchdatei(), "Bob +-+0302\r\nEve +-+0305\r\n");
-        Test_Capi capi;
-        Capi_ersetzt ersatz{capi};
+        Fake_Capi capi;
+        Capi_Ersatz ersatz{capi};
         Tool_ISDN_Monitor m;
         m.cmd_An_Click();
         m.Telefonbuch_zeigen();
@@ -535,8 +535,8 @@ private slots:
         const QByteArray msn = "Office +-+4567\r\nHome +-+4568";
         schreiben(Telefonbuecher::Telefonbuchdatei(), buch);
         schreiben(Telefonbuecher::MSN_Datei(), msn);
-        Test_Capi capi;
-        Capi_ersetzt ersatz{capi};
+        Fake_Capi capi;
+        Capi_Ersatz ersatz{capi};
         Tool_ISDN_Monitor m;
         m.cmd_An_Click();
         m.Telefonbuch_zeigen();
@@ -559,8 +559,8 @@ private slots:
     {
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost));
-        Test_Capi capi;
-        Capi_ersetzt ersatz{capi};
+        Fake_Capi capi;
+        Capi_Ersatz ersatz{capi};
         Tool_ISDN_Monitor m;
         m.cmd_An_Click();
         QCOMPARE(m.quellenart(), QStringLiteral("ISDN"));

@@ -84,7 +84,7 @@ private slots:
         const QString datei = m_tmp.filePath(QStringLiteral("schirm.bmp"));
         {
             testhilfen::Fake_Dialoge dialoge;
-            testhilfen::Dialog_ersetzen ersatz(&dialoge);
+            testhilfen::Dialoge_Ersatz ersatz(&dialoge);
             dialoge.antworten = {datei};
             QTest::mouseClick(t->container()->findChild<QPushButton*>(QStringLiteral("cmd_Speichern")), Qt::LeftButton);
         }

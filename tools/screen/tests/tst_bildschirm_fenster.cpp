@@ -1,7 +1,7 @@
 // The colour picker, magnifier and screenshot windows on a made-up screen.
-#include "fake_bildschirm.h"
+#include "fake_bildschirmleser.h"
 #include "fake_dialoge.h"
-#include "fake_portal.h"
+#include "fake_desktopportal.h"
 
 #include "bildschirm_anmelden.h"
 #include "Mod_cCommonDialog.h"
@@ -41,11 +41,11 @@
 using namespace plmk;
 using testhilfen::steuerelement;
 using plmk::plattform::Bildschirmleser_ersetzen;
-using plmk::testhilfen::Dialog_ersetzen;
-using plmk::testhilfen::Fake_Bildschirm;
+using plmk::testhilfen::Dialoge_Ersatz;
+using plmk::testhilfen::Fake_Bildschirmleser;
 using plmk::testhilfen::Fake_Dialoge;
 using plmk::testhilfen::Fake_Desktopportal;
-using plmk::testhilfen::Portal_ersetzen;
+using plmk::testhilfen::Desktopportal_Ersatz;
 using plmk::testhilfen::offenes_fenster;
 namespace V = Mod_Variablen;
 
@@ -78,7 +78,7 @@ QByteArray inhalt(const QString& datei)
 
 class TstBildschirmFenster : public QObject {
     Q_OBJECT
-    Fake_Bildschirm* m_schirm = nullptr;
+    Fake_Bildschirmleser* m_schirm = nullptr;
     QTemporaryDir m_tmp;
 
     // A capture of the whole made-up screen, as the tool takes it.
@@ -98,7 +98,7 @@ private slots:
     {
         testhilfen::programm_frisch();
         Sprache_setzen(QStringLiteral("Englisch"));
-        m_schirm = new Fake_Bildschirm(QSize(1024, 768));
+        m_schirm = new Fake_Bildschirmleser(QSize(1024, 768));
         Bildschirmleser_ersetzen(m_schirm);
     }
 
@@ -130,7 +130,7 @@ private slots:
         auf_den_schirm(p);
         m_schirm->pos = zeiger;
         p.Timer_Farb_Picker_Timer();
-        const QColor erwartet = Fake_Bildschirm::farbe_bei(zeiger);
+        const QColor erwartet = Fake_Bildschirmleser::farbe_bei(zeiger);
         QCOMPARE(p.farbe(), erwartet);
         // Only the 19 x 19 pixels around the pointer are read.
         QCOMPARE(m_schirm->letzter_bereich.size().width() <= 19, true);
@@ -256,7 +256,7 @@ private slots:
         QFETCH(QString, anzeige);
         m_schirm->wayland = true;
         Fake_Desktopportal portal;
-        Portal_ersetzen ersatz(portal);
+        Desktopportal_Ersatz ersatz(portal);
         portal.status = status;
         portal.bild = QImage(800, 600, QImage::Format_RGB32);
         portal.bild.fill(QColor(255, 128, 0));
@@ -370,13 +370,13 @@ private slots:
         QFETCH(int, neu_oben);
         Bildschirmleser_ersetzen(nullptr);
         delete m_schirm;
-        m_schirm = new Fake_Bildschirm(schirm);
+        m_schirm = new Fake_Bildschirmleser(schirm);
         Bildschirmleser_ersetzen(m_schirm);
 
         Tool_Screenshot* t = aufnehmen();
         QWidget* c = t->container();
         QCOMPARE(t->aufnahme().size(), schirm);
-        QCOMPARE(t->aufnahme().pixelColor(300, 200), Fake_Bildschirm::farbe_bei(QPoint(300, 200)));
+        QCOMPARE(t->aufnahme().pixelColor(300, 200), Fake_Bildschirmleser::farbe_bei(QPoint(300, 200)));
         QCOMPARE(steuerelement<QLabel>(c, "Display_Screenshot")->pixmap().size(), bild);
         QCOMPARE(steuerelement<QPushButton>(c, "cmd_Neu")->y(), neu_oben);
         QVERIFY(steuerelement<QLabel>(c, "Display_Screenshot")->toolTip().startsWith(
@@ -410,7 +410,7 @@ private slots:
         alt.close();
 
         Fake_Dialoge skript;
-        Dialog_ersetzen ersatz(&skript);
+        Dialoge_Ersatz ersatz(&skript);
         Tool_Screenshot* t = aufnehmen();
         QWidget* c = t->container();
         auto* speichern = steuerelement<QPushButton>(c, "cmd_Speichern");
@@ -422,7 +422,7 @@ private slots:
         QCOMPARE(t->gespeicherte_Datei(), erste + QStringLiteral(".bmp"));
         QImage gelesen(erste + QStringLiteral(".bmp"), "BMP");
         QCOMPARE(gelesen.size(), QSize(1024, 768));
-        QCOMPARE(gelesen.pixelColor(10, 20), Fake_Bildschirm::farbe_bei(QPoint(10, 20)));
+        QCOMPARE(gelesen.pixelColor(10, 20), Fake_Bildschirmleser::farbe_bei(QPoint(10, 20)));
         QVERIFY(bearbeiten->isEnabled());
         QCOMPARE(Einstellung(QStringLiteral("Tool_Screenshot"), QStringLiteral("Pfad"), QString()), ordner);
         QCOMPARE(skript.anfragen.constLast().filter, QStringList{QStringLiteral("Windows Bitmap (*.bmp *.BMP)")});
@@ -480,7 +480,7 @@ private slots:
         const QString ziel = root ? QStringLiteral("/proc/plmk-shot.bmp") : ordner + QStringLiteral("/neu.bmp");
 
         Fake_Dialoge skript;
-        Dialog_ersetzen ersatz(&skript);
+        Dialoge_Ersatz ersatz(&skript);
         Tool_Screenshot* t = aufnehmen();
         skript.antworten = {ziel};
         QTest::mouseClick(steuerelement<QPushButton>(t->container(), "cmd_Speichern"), Qt::LeftButton);
@@ -507,7 +507,7 @@ private slots:
         // A failing dialog is raised with its number and text; the save
         // operation catches it, shows it and the program goes on.
         Fake_Dialoge skript;
-        Dialog_ersetzen ersatz(&skript);
+        Dialoge_Ersatz ersatz(&skript);
         skript.fehler = 0x3002;
         Mod_cCommonDialog d;
         try {
@@ -544,7 +544,7 @@ private slots:
     void wrapper_keeps_its_properties()
     {
         Fake_Dialoge skript;
-        Dialog_ersetzen ersatz(&skript);
+        Dialoge_Ersatz ersatz(&skript);
         Mod_cCommonDialog d;
         QObject besitzer;
         skript.antworten = {QStringLiteral("/a/b/c/name")};
@@ -578,7 +578,7 @@ private slots:
     void sound_menu_uses_the_wrapper()
     {
         Fake_Dialoge skript;
-        Dialog_ersetzen ersatz(&skript);
+        Dialoge_Ersatz ersatz(&skript);
         skript.antworten = {QStringLiteral("/musik/ring.wav")};
         QCOMPARE(Klangdatei_waehlen(QStringLiteral("Sound files (*.mp3; *.wav)|*.mp3; *.wav")),
                  QStringLiteral("/musik/ring.wav"));
@@ -606,7 +606,7 @@ private slots:
         drucker.setPageOrientation(QPageLayout::Portrait);
         drucker.setPageMargins(QMarginsF(6, 4, 6, 4), QPageLayout::Millimeter);
         Fake_Dialoge dialoge;
-        Dialog_ersetzen ersatz(&dialoge);
+        Dialoge_Ersatz ersatz(&dialoge);
 
         // A plain red capture of 1024 x 768.
         Bildschirmleser_ersetzen(nullptr);

@@ -2,7 +2,7 @@
 // portal (here one of our own on a private session bus, through the real
 // D-Bus backend) to let the user pick a point, and the picked colour is shown
 // in the picker's modes.
-#include "fake_bildschirm.h"
+#include "fake_bildschirmleser.h"
 #include "fensterhilfen.h"
 #include "fake_portaldienst.h"
 
@@ -20,7 +20,7 @@
 
 using namespace plmk;
 using testhilfen::steuerelement;
-using plmk::testhilfen::Fake_Bildschirm;
+using plmk::testhilfen::Fake_Bildschirmleser;
 using plmk::testhilfen::Fake_Portaldienst;
 using plmk::testhilfen::Privater_Bus;
 
@@ -32,7 +32,7 @@ Privater_Bus* bus = nullptr;
 
 class TstBildschirmPortal : public QObject {
     Q_OBJECT
-    Fake_Bildschirm m_schirm{QSize(640, 480)};
+    Fake_Bildschirmleser m_schirm{QSize(640, 480)};
 
 private slots:
     void initTestCase()

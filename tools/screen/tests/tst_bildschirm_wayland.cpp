@@ -136,7 +136,7 @@ private slots:
         const QString datei = m_tmp.filePath(QStringLiteral("schirm.bmp"));
         {
             testhilfen::Fake_Dialoge dialoge;
-            testhilfen::Dialog_ersetzen ersatz(&dialoge);
+            testhilfen::Dialoge_Ersatz ersatz(&dialoge);
             dialoge.antworten = {datei};
             QTest::mouseClick(steuerelement<QPushButton>(t->container(), "cmd_Speichern"), Qt::LeftButton);
         }

@@ -1,7 +1,7 @@
 // The alarm: when it fires (Europe/Berlin, with summer time), and what its
 // window does when it fires.
 
-#include "testuhr.h"
+#include "fake_uhr.h"
 
 #include "Tool_Alarm.h"
 #include "alarm_logik.h"
@@ -33,7 +33,7 @@ class TstAlarm : public QObject {
     Q_OBJECT
 
     Werkzeugumgebung m_umgebung;
-    Testuhr& m_uhr = m_umgebung.uhr;
+    Fake_Uhr& m_uhr = m_umgebung.uhr;
 
 private slots:
     void initTestCase()

@@ -1,7 +1,7 @@
 // Countdown and stopwatch: their arithmetic, and the windows measuring time
 // from the monotonic clock, so late ticks do not stretch them.
 
-#include "testuhr.h"
+#include "fake_uhr.h"
 
 #include "Tool_Countdown.h"
 #include "Tool_Stoppuhr.h"
@@ -55,7 +55,7 @@ class TstCountdownStoppuhr : public QObject {
     Q_OBJECT
 
     Werkzeugumgebung m_umgebung;
-    Testuhr& m_uhr = m_umgebung.uhr;
+    Fake_Uhr& m_uhr = m_umgebung.uhr;
 
 private slots:
     void initTestCase()

@@ -10,7 +10,7 @@
 #include "Mod_Variablen.h"
 #include "Mod_Sprache.h"
 #include "Mod_Gebietsschema.h"
-#include "testuhr.h"
+#include "fake_uhr.h"
 #include "Mod_Main_Einstellungen.h"
 
 #include <QCheckBox>
@@ -59,8 +59,8 @@ Tool_Kalender_3MK* offenes_3mk()
 
 class TstDatumFenster : public QObject {
     Q_OBJECT
-    testhilfen::Testuhr uhr;
-    testhilfen::Uhr_ersetzen uhr_ersatz{&uhr};
+    testhilfen::Fake_Uhr uhr;
+    testhilfen::Uhr_Ersatz uhr_ersatz{&uhr};
 
     void sprache(const QString& sprache, const QString& locale)
     {
@@ -73,7 +73,7 @@ private slots:
     {
         V::zuruecksetzen();
         Textziele_zuruecksetzen();
-        uhr = testhilfen::Testuhr();
+        uhr = testhilfen::Fake_Uhr();
         sections_leeren();
         sprache(QStringLiteral("Deutsch"), QStringLiteral("de_DE.UTF-8"));
     }

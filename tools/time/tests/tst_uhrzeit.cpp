@@ -132,7 +132,7 @@ private slots:
         QFETCH(QString, knopf);
         QFETCH(QTime, vorher);
         QFETCH(QTime, nachher);
-        plattform::Uhr& uhr = plattform::Programmuhr();
+        plattform::Uhr& uhr = plattform::Programm_Uhr();
         QVERIFY2(uhr.simuliert(), "tests must never set the real clock");
         const QDateTime jetzt = uhr.jetzt();
         const QDateTime start(jetzt.date(), vorher);
@@ -179,9 +179,9 @@ private slots:
         QFETCH(QString, vorher);
         QFETCH(QString, nachher);
         TZ_setzen tz(QByteArray("Europe/Berlin"));
-        Testuhr uhr;
+        Fake_Uhr uhr;
         uhr.setzen(vorher);
-        Uhr_ersetzen ersatz(&uhr);
+        Uhr_Ersatz ersatz(&uhr);
         std::unique_ptr<Modulfenster> fenster;
         if (datum)
             fenster = std::make_unique<Tool_Datum>();
@@ -196,10 +196,10 @@ private slots:
 
     void refusal_is_shown_and_time_stays()
     {
-        Testuhr feste;
+        Fake_Uhr feste;
         feste.zeit = utc(2025, 5, 6, 10, 59, 30);
         feste.verweigern = true;
-        Uhr_ersetzen ersatz(&feste);
+        Uhr_Ersatz ersatz(&feste);
         TZ_setzen tz(QByteArray("UTC"));
         Tool_Uhrzeit fenster;
         QTest::mouseClick(knopf(fenster.container(), "cmd_MinutePlus"), Qt::LeftButton);
@@ -246,9 +246,9 @@ private slots:
 
     void dial_window_at_half_past_ten()
     {
-        Testuhr feste;
+        Fake_Uhr feste;
         feste.zeit = utc(2025, 5, 6, 10, 30, 15);
-        Uhr_ersetzen ersatz(&feste);
+        Uhr_Ersatz ersatz(&feste);
         TZ_setzen tz(QByteArray("UTC"));
         Tool_Uhrzeit fenster;
         QTest::mouseClick(knopf(fenster.container(), "cmd_Analog"), Qt::LeftButton);
@@ -289,9 +289,9 @@ private slots:
     {
         QFETCH(int, stunde);
         QFETCH(QString, tip);
-        Testuhr feste;
+        Fake_Uhr feste;
         feste.zeit = utc(2025, 5, 6, stunde, 30);
-        Uhr_ersetzen ersatz(&feste);
+        Uhr_Ersatz ersatz(&feste);
         TZ_setzen tz(QByteArray("UTC"));
         Einstellung_setzen(QStringLiteral("Tool_Uhrzeit"), QStringLiteral("Modus_Digital"), QStringLiteral("Aus"));
         Tool_Uhrzeit fenster;
@@ -301,9 +301,9 @@ private slots:
 
     void zone_lines_follow_tz()
     {
-        Testuhr feste;
+        Fake_Uhr feste;
         feste.zeit = utc(2025, 1, 15);
-        Uhr_ersetzen ersatz(&feste);
+        Uhr_Ersatz ersatz(&feste);
         TZ_setzen tz(QByteArray("Asia/Kolkata"));
         Tool_Uhrzeit fenster;
         fenster.aktivieren();
@@ -360,9 +360,9 @@ private slots:
         QFETCH(int, ms);
         QFETCH(int, intervall);
         QCOMPARE(Takt_bis_zur_naechsten_Sekunde(QTime(10, 0, 0, ms)), intervall);
-        Testuhr feste;
+        Fake_Uhr feste;
         feste.zeit = utc(2025, 5, 6, 10, 0, 0).addMSecs(ms);
-        Uhr_ersetzen ersatz(&feste);
+        Uhr_Ersatz ersatz(&feste);
         Tool_Uhrzeit fenster;
         fenster.aktivieren();
         fenster.Zeit_Tick();

@@ -83,9 +83,9 @@ private slots:
         QFETCH(QDateTime, jetzt);
         QFETCH(QString, unterschied);
         QFETCH(QString, zeit);
-        Testuhr feste;
+        Fake_Uhr feste;
         feste.zeit = jetzt;
-        Uhr_ersetzen ersatz(&feste);
+        Uhr_Ersatz ersatz(&feste);
         TZ_setzen tz(system);
         Einstellung_setzen(uhr_abschnitt, QStringLiteral("Zeitzone"), zone);
         Tool_Weltzeituhr uhr;
@@ -95,9 +95,9 @@ private slots:
 
     void summer_time_change_needs_no_restart()
     {
-        Testuhr feste;
+        Fake_Uhr feste;
         feste.zeit = utc(2025, 3, 30, 0, 59, 0); // Berlin: 01:59 normal time
-        Uhr_ersetzen ersatz(&feste);
+        Uhr_Ersatz ersatz(&feste);
         TZ_setzen tz(QByteArray("Europe/Berlin"));
         Einstellung_setzen(uhr_abschnitt, QStringLiteral("Zeitzone"), QStringLiteral("Asia/Kolkata"));
         Tool_Weltzeituhr uhr;
@@ -115,9 +115,9 @@ private slots:
 
     void system_zone_change_needs_no_restart()
     {
-        Testuhr feste;
+        Fake_Uhr feste;
         feste.zeit = utc(2025, 1, 15, 10);
-        Uhr_ersetzen ersatz(&feste);
+        Uhr_Ersatz ersatz(&feste);
         TZ_setzen tz(QByteArray("Europe/Berlin"));
         Einstellung_setzen(uhr_abschnitt, QStringLiteral("Zeitzone"), QStringLiteral("Asia/Kathmandu"));
         Tool_Weltzeituhr uhr;
@@ -130,9 +130,9 @@ private slots:
 
     void failed_evaluation_shows_dashes()
     {
-        Testuhr feste;
+        Fake_Uhr feste;
         feste.zeit = utc(2025, 1, 15, 10);
-        Uhr_ersetzen ersatz(&feste);
+        Uhr_Ersatz ersatz(&feste);
         TZ_setzen tz(QByteArray("Europe/Berlin"));
         // A zone evaluated before must not show through.
         Zeitzone_auswerten(QStringLiteral("Asia/Kolkata"), false);
@@ -146,9 +146,9 @@ private slots:
 
     void name_lines()
     {
-        Testuhr feste;
+        Fake_Uhr feste;
         feste.zeit = utc(2025, 7, 15, 10);
-        Uhr_ersetzen ersatz(&feste);
+        Uhr_Ersatz ersatz(&feste);
         TZ_setzen tz(QByteArray("Europe/Berlin"));
         Einstellung_setzen(uhr_abschnitt, QStringLiteral("Zeitzone"), QStringLiteral("America/New_York"));
         {
@@ -186,9 +186,9 @@ private slots:
 
     void chooser_accept_and_cancel()
     {
-        Testuhr feste;
+        Fake_Uhr feste;
         feste.zeit = utc(2025, 1, 15, 10);
-        Uhr_ersetzen ersatz(&feste);
+        Uhr_Ersatz ersatz(&feste);
         TZ_setzen tz(QByteArray("Asia/Kolkata"));
         Einstellung_setzen(uhr_abschnitt, QStringLiteral("Zeitzone"), QStringLiteral("Europe/Berlin"));
         Tool_Weltzeituhr uhr;
@@ -255,8 +255,8 @@ private slots:
     {
         QFETCH(QString, sprache);
         V::Sprache = sprache;
-        Testuhr feste;
-        Uhr_ersetzen ersatz(&feste);
+        Fake_Uhr feste;
+        Uhr_Ersatz ersatz(&feste);
         TZ_setzen tz(QByteArray("UTC"));
         Tool_Uhrzeit uhrzeit;
         Tool_Weltzeituhr welt;

@@ -16,7 +16,7 @@ namespace V = Mod_Variablen;
 using testhilfen::TZ_setzen;
 using testhilfen::utc;
 using testhilfen::Fake_Zeitzonen;
-using testhilfen::Zeitzonen_ersetzen;
+using testhilfen::Zeitzonen_Ersatz;
 
 namespace {
 
@@ -289,7 +289,7 @@ private slots:
     void system_zone_and_list_follow_the_zone_source()
     {
         Fake_Zeitzonen quelle;
-        Zeitzonen_ersetzen ersatz(&quelle);
+        Zeitzonen_Ersatz ersatz(&quelle);
         quelle.angaben.localtime_ziel = QStringLiteral("/usr/share/zoneinfo/Australia/Sydney");
         QVERIFY(Systemzone_erfassen(1, utc(2025, 7, 1)));
         QCOMPARE(Zonendaten_slot(1).id, QStringLiteral("Australia/Sydney"));

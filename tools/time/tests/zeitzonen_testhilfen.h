@@ -1,8 +1,8 @@
 #pragma once
 // Shared by the zone, clock and world clock tests: TZ set for the length of a
-// scope, and instants in UTC (the test clock is testuhr.h's).
+// scope, and instants in UTC (the test clock is fake_uhr.h's).
 
-#include "testuhr.h"
+#include "fake_uhr.h"
 
 #include <QDateTime>
 #include <optional>

@@ -2,8 +2,8 @@
 // The sound service for tests: a backend that plays nothing, answers 0 and
 // keeps the command strings it got, and the guard that puts it in place.
 //
-//   testhilfen::Stumm stumm;
-//   testhilfen::Klaenge_ersetzt ersatz{stumm};
+//   testhilfen::Fake_Klanggeraet stumm;
+//   testhilfen::Klanggeraet_Ersatz ersatz{stumm};
 
 #include "ersatz.h"
 #include "media.h"
@@ -12,7 +12,7 @@
 
 namespace plmk::testhilfen {
 
-struct Stumm : plattform::Mediengeraet {
+struct Fake_Klanggeraet : plattform::Mediengeraet {
     QStringList befehle;
     qint64 senden(const plattform::Medienbefehl& b) override
     {
@@ -21,6 +21,6 @@ struct Stumm : plattform::Mediengeraet {
     }
 };
 
-using Klaenge_ersetzt = Ersatz<plattform::Mediengeraet, &plattform::Klanggeraet_ersetzen>;
+using Klanggeraet_Ersatz = Ersatz<&plattform::Klanggeraet_ersetzen>;
 
 } // namespace plmk::testhilfen

@@ -1,7 +1,7 @@
 #pragma once
 // The test clock: it stands still at the instant the test sets and moves only
 // when the test moves it; setting it may be refused like on a desktop without
-// the right. Uhr_ersetzen puts it in place for a scope.
+// the right. Uhr_Ersatz puts it in place for a scope.
 
 #include "ersatz.h"
 #include "uhr.h"
@@ -10,7 +10,7 @@
 
 namespace plmk::testhilfen {
 
-class Testuhr : public plattform::Uhr {
+class Fake_Uhr : public plattform::Uhr {
 public:
     QDateTime zeit = QDateTime::fromMSecsSinceEpoch(0); // the instant; read back as local time
     qint64 monoton = 1000;                               // the monotonic clock, ms
@@ -42,6 +42,6 @@ public:
     }
 };
 
-using Uhr_ersetzen = Ersatz<plattform::Uhr, &plattform::Programmuhr_ersetzen>;
+using Uhr_Ersatz = Ersatz<&plattform::Uhr_ersetzen>;
 
 } // namespace plmk::testhilfen

@@ -2,9 +2,9 @@
 // The CD drive service for tests: a drive with a scripted disc that keeps a
 // line for every command it got, and the guard that puts it in place.
 //
-//   testhilfen::Test_Cdlaufwerk laufwerk;
+//   testhilfen::Fake_Cdlaufwerk laufwerk;
 //   laufwerk.einlegen(testhilfen::Testdisc({0, 15000}, 30000));
-//   testhilfen::Cdlaufwerk_ersetzt ersatz{laufwerk};
+//   testhilfen::Cdlaufwerk_Ersatz ersatz{laufwerk};
 //
 // Playing does not move the position by itself: the test moves it with
 // weiter(ms), so every step is exact.
@@ -25,7 +25,7 @@ inline plattform::Cd_Inhalt Testdisc(const QList<qint64>& starts, qint64 leadout
     return d;
 }
 
-class Test_Cdlaufwerk : public plattform::Cdlaufwerk {
+class Fake_Cdlaufwerk : public plattform::Cdlaufwerk {
 public:
     using Modus = plattform::Cd_Modus;
 
@@ -135,6 +135,6 @@ private:
     qint64 m_bis = -1;
 };
 
-using Cdlaufwerk_ersetzt = Ersatz<plattform::Cdlaufwerk, &plattform::Cd_Laufwerk_ersetzen>;
+using Cdlaufwerk_Ersatz = Ersatz<&plattform::Cdlaufwerk_ersetzen>;
 
 } // namespace plmk::testhilfen

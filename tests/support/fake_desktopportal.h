@@ -1,6 +1,6 @@
 #pragma once
 // A desktop portal that answers what the test sets, from the event loop as
-// the real one does, and counts what it was asked. Portal_ersetzen puts it in
+// the real one does, and counts what it was asked. Desktopportal_Ersatz puts it in
 // place for a scope.
 
 #include "desktopportal.h"
@@ -37,6 +37,6 @@ public:
     }
 };
 
-using Portal_ersetzen = Ersatz<plattform::Desktopportal, &plattform::Desktopportal_ersetzen>;
+using Desktopportal_Ersatz = Ersatz<&plattform::Desktopportal_ersetzen>;
 
 } // namespace plmk::testhilfen

@@ -1,7 +1,7 @@
 #pragma once
 // A screen made of an image, for the screen tools' tests: every pixel's
 // colour tells its place (red = x, green = y, blue = 77), and every read is
-// counted. Bildschirm_ersetzen puts it in place for a scope.
+// counted. Bildschirmleser_Ersatz puts it in place for a scope.
 
 #include "bildschirmleser.h"
 #include "ersatz.h"
@@ -10,9 +10,9 @@
 
 namespace plmk::testhilfen {
 
-class Fake_Bildschirm : public plattform::Bildschirmleser {
+class Fake_Bildschirmleser : public plattform::Bildschirmleser {
 public:
-    explicit Fake_Bildschirm(QSize groesse = QSize(200, 100)) : m_bild(groesse, QImage::Format_RGB32)
+    explicit Fake_Bildschirmleser(QSize groesse = QSize(200, 100)) : m_bild(groesse, QImage::Format_RGB32)
     {
         for (int y = 0; y < groesse.height(); ++y)
             for (int x = 0; x < groesse.width(); ++x)
@@ -42,6 +42,6 @@ private:
     QImage m_bild;
 };
 
-using Bildschirm_ersetzen = Ersatz<plattform::Bildschirmleser, &plattform::Bildschirmleser_ersetzen>;
+using Bildschirmleser_Ersatz = Ersatz<&plattform::Bildschirmleser_ersetzen>;
 
 } // namespace plmk::testhilfen

@@ -3,9 +3,9 @@
 // to it and hands out the messages a test queued, one per get, and the guard
 // that puts it in place.
 //
-//   testhilfen::Test_Capi capi;
+//   testhilfen::Fake_Capi capi;
 //   capi.eingang.append(connect_ind);
-//   testhilfen::Capi_ersetzt ersatz{capi};
+//   testhilfen::Capi_Ersatz ersatz{capi};
 
 #include "capi.h"
 #include "ersatz.h"
@@ -14,7 +14,7 @@
 
 namespace plmk::testhilfen {
 
-class Test_Capi : public plattform::Capi_Treiber {
+class Fake_Capi : public plattform::Capi_Treiber {
 public:
     quint32 appl_id = 1;                                             // handed out by registrieren
     quint32 registrier_ergebnis = plattform::capi_wert::Kein_Fehler; // what registrieren answers
@@ -57,6 +57,6 @@ public:
     }
 };
 
-using Capi_ersetzt = Ersatz<plattform::Capi_Treiber, &plattform::Capi_ersetzen>;
+using Capi_Ersatz = Ersatz<&plattform::Capi_ersetzen>;
 
 } // namespace plmk::testhilfen
