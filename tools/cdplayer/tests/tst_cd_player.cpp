@@ -65,6 +65,30 @@ class TstCdPlayer : public QObject {
         return p;
     }
 
+    // Runs a script of the transport tables ("play, weiter 2000, pos", ...)
+    // on the player and the test drive; false at a step it does not know.
+    bool skript_ausfuehren(CD_Player_Logik& p, const QString& skript)
+    {
+        for (const QString& schritt : skript.split(QStringLiteral(", "))) {
+            const QStringList w = schritt.split(u' ');
+            const QString& a = w[0];
+            if (a == u"play") p.cmdPlay();
+            else if (a == u"pause") p.cmdPause();
+            else if (a == u"stop") p.cmdStop();
+            else if (a == u"next") p.cmdNext();
+            else if (a == u"prev") p.cmdPrev();
+            else if (a == u"rew") p.cmdRew();
+            else if (a == u"fwd") p.cmdFwd();
+            else if (a == u"tick") p.Timer_CD_Player();
+            else if (a == u"pos") p.Timer_CD_Player_Position();
+            else if (a == u"waehle" && w.size() == 2) p.Track_waehlen(w[1].toInt());
+            else if (a == u"weiter" && w.size() == 2) m_lw->weiter(w[1].toLongLong());
+            else if (a == u"halt") m_lw->anhalten();
+            else return false;
+        }
+        return true;
+    }
+
     // The commands sent since the last call, without the status queries.
     QStringList befehle()
     {
@@ -316,23 +340,7 @@ private slots:
             p->mnuProgram_an();
         }
         m_lw->aufrufe.clear();
-        for (const QString& schritt : skript.split(QStringLiteral(", "))) {
-            const QStringList w = schritt.split(u' ');
-            const QString& a = w[0];
-            if (a == u"play") p->cmdPlay();
-            else if (a == u"pause") p->cmdPause();
-            else if (a == u"stop") p->cmdStop();
-            else if (a == u"next") p->cmdNext();
-            else if (a == u"prev") p->cmdPrev();
-            else if (a == u"rew") p->cmdRew();
-            else if (a == u"fwd") p->cmdFwd();
-            else if (a == u"tick") p->Timer_CD_Player();
-            else if (a == u"pos") p->Timer_CD_Player_Position();
-            else if (a == u"waehle") p->Track_waehlen(w[1].toInt());
-            else if (a == u"weiter") m_lw->weiter(w[1].toLongLong());
-            else if (a == u"halt") m_lw->anhalten();
-            else QFAIL(qPrintable(schritt));
-        }
+        QVERIFY2(skript_ausfuehren(*p, skript), qPrintable(skript));
         QCOMPARE(m_lw->aufrufe.join(u'|'), aufrufe);
         QCOMPARE((QList<int>{p->bPlaying, p->bPaused, p->iTrack, p->playlist.Playlist_Pos}), zustand);
         QCOMPARE(m_lw->stand().position_ms, position);
@@ -410,18 +418,7 @@ private slots:
             p->mnuProgram_an();
         }
         m_lw->aufrufe.clear();
-        for (const QString& schritt : skript.split(QStringLiteral(", "))) {
-            const QStringList w = schritt.split(u' ');
-            const QString& a = w[0];
-            if (a == u"play") p->cmdPlay();
-            else if (a == u"pause") p->cmdPause();
-            else if (a == u"next") p->cmdNext();
-            else if (a == u"fwd") p->cmdFwd();
-            else if (a == u"pos") p->Timer_CD_Player_Position();
-            else if (a == u"weiter") m_lw->weiter(w[1].toLongLong());
-            else if (a == u"halt") m_lw->anhalten();
-            else QFAIL(qPrintable(schritt));
-        }
+        QVERIFY2(skript_ausfuehren(*p, skript), qPrintable(skript));
         QCOMPARE(m_lw->aufrufe.join(u'|'), aufrufe);
         QCOMPARE((QList<int>{p->bPlaying, p->bPaused, p->iTrack, p->playlist.Playlist_Pos}), zustand);
         QCOMPARE(m_lw->stand().position_ms, position);
